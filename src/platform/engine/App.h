@@ -1,0 +1,56 @@
+#pragma once
+// Host information: data folder, content folder, language, product name, device
+// model, app version, and the few host actions (open a URL, quit).
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class SystemLanguage {
+    Unknown, Chinese, ChineseSimplified, ChineseTraditional, Japanese, English,
+    Korean, Russian, French, German, Spanish, Italian, Portuguese
+};
+
+struct AppSettings {
+    std::string contentDir = "content";
+    std::string dataDir;   // empty: the per-user data directory
+    std::string lang;      // empty: from the environment
+    std::string productName = "Detective";
+    std::string companyName = "Studio";
+    std::string deviceModel = "Desktop";
+    std::string appVersion = "1.0.0";
+    std::string packageId = "com.studio.detective";
+    std::string font;      // empty: found through fontconfig
+    bool headless = false;
+};
+
+class App {
+public:
+    static const AppSettings& settings();
+    static const std::string& dataPath();   // persistent data folder, created on start
+    static const std::string& contentPath();
+    static SystemLanguage systemLanguage();
+    static void SetSystemLanguage(SystemLanguage l);
+    static const std::string& productName();
+    static const std::string& deviceModel();
+    static const std::string& appVersion();
+    static const std::string& packageId();
+    static bool headless();
+
+    // Reads content/settings.json over the defaults; command-line values given in
+    // overrides (non-empty fields) win.
+    static AppSettings LoadSettings(const std::string& contentDir, const AppSettings& overrides);
+    static SystemLanguage ParseLanguage(const std::string& tag);
+    static std::string DefaultDataDir(const std::string& productName);
+
+    // Host actions. Desktop logs the URL; tests can listen.
+    static void OpenURL(const std::string& url);
+    static void SetUrlHandler(std::function<void(const std::string&)> h);
+    static const std::string& lastOpenedURL();
+    static void Quit();
+    static bool quitRequested();
+
+    static void Init(const AppSettings& s);  // engine use
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// Base of every behaviour attached to an object. See Object.h for the callback order.
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+
+namespace engine {
+
+class Fields;
+
+class Component : public Lifetime {
+public:
+    Component() = default;
+    Component(const Component&) = default;
+    ~Component() override;
+
+    Object* object() const { return object_; }
+    // The owner as a checked handle.
+    Ref<Object> gameObject() const { return Ref<Object>(object_); }
+    const std::string& name() const { return object_->name(); }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    // Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const { return object_->GetComponent<T>(); }
+
+    // Reads this component's fields from its template entry. Field errors are
+    // reported through Fields and do not stop the load.
+    virtual void Read(Fields&) {}
+    // Type name as registered for templates ("" when not registered).
+    std::string TypeName() const;
+
+    // Copies made by Object::Clone: a component that can copy its current state
+    // returns a copy here; otherwise it is rebuilt from its template fields.
+    virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // --- timed routines: owned by this component, stopped when it is disabled or destroyed.
+    // Each returns an id for StopRoutine. Times are scaled game seconds.
+    int After(float seconds, std::function<void()> fn);
+    int NextFrame(std::function<void()> fn);
+    int When(std::function<bool()> condition, std::function<void()> fn);
+    // Calls fn each frame until it returns false.
+    int EveryFrame(std::function<bool()> fn);
+    void StopRoutine(int id);
+    void StopAllRoutines();
+
+    // --- named messages (Object::SendMessage)
+    using MessageHandler = std::function<void(const std::any&)>;
+    void OnMessage(const std::string& name, MessageHandler h) { messages_[name] = std::move(h); }
+    void OnMessage(const std::string& name, std::function<void()> h) {
+        messages_[name] = [h = std::move(h)](const std::any&) { h(); };
+    }
+    bool HasMessage(const std::string& name) const { return messages_.count(name) != 0; }
+
+private:
+    friend class Object;
+    friend class Engine;
+    friend class TemplateBuilder;
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroyQueued_ = false;
+    std::map<std::string, MessageHandler> messages_;
+    std::shared_ptr<const void> source_;  // template entry for copies
+};
+
+}  // namespace engine
