@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -206,6 +207,7 @@ TEST(GameManagerScenes, LoadingBarFollowsTheProgress) {
     GameManager* gm = GameManager::GetInstance();
     app->Step(0.1f);
     gm->goHome("office");
+    engine::Log::ClearHistory();
     ASSERT_TRUE(app.RunUntilScene("loading"));
     engine::Object* bar = engine::Object::Find("Canvas_ui/loadBg/bar");
     engine::Object* icon = engine::Object::Find("Canvas_ui/loadBg/icon");
@@ -230,7 +232,11 @@ TEST(GameManagerScenes, LoadingBarFollowsTheProgress) {
     }
     EXPECT_EQ(SceneManager::ActiveSceneName(), "office");
     EXPECT_TRUE(sawLoad || lastWidth >= SceneLoadManager::kBarWidth - 1e-3f);
-    EXPECT_TRUE(engine::Log::Contains("ok"));
+    // The target is logged, then "ok" once activation is allowed.
+    const auto& lines = engine::Log::History();
+    auto target = std::find(lines.begin(), lines.end(), "office");
+    ASSERT_NE(target, lines.end());
+    EXPECT_NE(std::find(target, lines.end(), "ok"), lines.end());
 }
 
 TEST(GameManagerLifecycle, ANewEngineIsAFreshStart) {
