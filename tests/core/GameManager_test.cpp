@@ -277,6 +277,17 @@ TEST(GameManagerLifecycle, RegionCheckTimerInABuildOutsideChina) {
     GameManager::ResetStatics();
 }
 
+TEST(GameManagerMisc, RatingLinkFollowsTheBuild) {
+    CoreEngine app;
+    GameManager::goToPJ();
+    EXPECT_FALSE(engine::App::lastOpenedURL().empty());
+    EXPECT_EQ(engine::App::lastOpenedURL().rfind("market://", 0), std::string::npos);
+    GameManager::isChinaAPP = false;
+    GameManager::goToPJ();
+    EXPECT_EQ(engine::App::lastOpenedURL(), "market://details?id=" + engine::App::packageId());
+    GameManager::ResetStatics();
+}
+
 TEST(GameManagerMisc, ConfigRecordFromJson) {
     const cofigInfo ok = cofigInfo::CreateFromJSON(R"({"state": 2, "comment": 1})");
     EXPECT_EQ(ok.state, 2);
