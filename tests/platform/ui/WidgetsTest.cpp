@@ -118,7 +118,7 @@ TEST(RichTextTest, ParsesTagsAndKeepsMalformedOnesAsText) {
         size_t runs;
     } cases[] = {
         {"plain", "plain", 1},
-        {"<color=#FF0000>red</color> and <b>bold</b>", "red and bold", 4},
+        {"<color=#FF0000>red</color> and <b>bold</b>", "red and bold", 3},
         {"<color=red>r</color>", "r", 1},
         {"<size=30>big</size>", "big", 1},
         {"a < b > c", "a < b > c", 1},
