@@ -10,7 +10,8 @@
 # X Y       window pixels from the top-left of the 1280x720 window; several pairs
 #           click in turn
 # Environment: WAIT_START (s, default 4) before the first click, WAIT_CLICK (s,
-# default 1.5) after each click, GEOMETRY (default 1280x720x24).
+# default 1.5) after each click, GEOMETRY (default 1280x720x24), WINDOW_NAME
+# (title pattern of the game window, default any).
 # Exit status: 0 when the game was still running at the end and the screenshot was
 # written; 1 when the game exited early or no window appeared; 2 on bad arguments.
 set -euo pipefail
@@ -37,6 +38,7 @@ for tool in xvfb-run xdotool import; do
     command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 2; }
 done
 
+export WINDOW_NAME=${WINDOW_NAME:-.}
 export GAME DATA OUT WAIT_START=${WAIT_START:-4} WAIT_CLICK=${WAIT_CLICK:-1.5}
 export CLICK_LIST
 CLICK_LIST=$(printf '%s\n' "${CLICKS[@]+"${CLICKS[@]}"}")
@@ -51,7 +53,10 @@ xvfb-run -a -s "-screen 0 ${GEOMETRY:-1280x720x24}" bash -c '
     PID=$!
     WID=""
     for _ in $(seq 1 100); do
-        WID=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | head -n1 || true)
+        WID=$(xdotool search --pid "$PID" 2>/dev/null | head -n1 || true)
+        # Without a window manager the PID property may be missing: take the
+        # visible window by title (the game is the only client of this display).
+        [[ -z $WID ]] && WID=$(xdotool search --onlyvisible --name "$WINDOW_NAME" 2>/dev/null | head -n1 || true)
         [[ -n $WID ]] && break
         kill -0 "$PID" 2>/dev/null || break
         sleep 0.1
