@@ -27,6 +27,7 @@ void InitDesktopAudio() {
 
 int RunDesktop(Engine& engine) {
     InitDesktopAudio();
+    InstallTextMeasurer();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("desktop: cannot start video: ") + SDL_GetError());
         return 1;
