@@ -70,9 +70,17 @@ public:
     }
     bool HasMessage(const std::string& name) const { return messages_.count(name) != 0; }
 
+    // Engine use: the template entry this component was read from.
+    const std::shared_ptr<const void>& templateSource() const { return source_; }
+    void SetTemplateSource(std::shared_ptr<const void> s) { source_ = std::move(s); }
+
 private:
     friend class Object;
     friend class Engine;
+    friend struct Engine::Impl;
+    friend class Resources;
+    friend void CallAwakeEnable(Component* c);
+    friend void CallDisable(Component* c);
     friend class TemplateBuilder;
     Object* object_ = nullptr;
     bool enabled_ = true;

@@ -13,6 +13,7 @@
 //  7. LateUpdate, then LateFrame hooks
 //  8. deferred destruction, then a pending scene change, then the preferences write
 //  9. EndOfFrame hooks (save checks, drawing)
+// A scene change at step 8 runs the SceneLoaded hooks once the new scene is built.
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +28,8 @@ class Component;
 class Scene;
 class AsyncOperation;
 
-enum class Hook { FixedStep, PreUpdate, PostUpdate, LateFrame, EndOfFrame };
+// SceneLoaded runs right after a scene's objects are built and awake, before their Start.
+enum class Hook { FixedStep, PreUpdate, PostUpdate, LateFrame, EndOfFrame, SceneLoaded };
 
 class Engine {
 public:

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
@@ -32,6 +33,8 @@ namespace engine {
 
 class Component;
 class Scene;
+void CallAwakeEnable(Component* c);
+void CallDisable(Component* c);
 
 struct RectData {
     Vec2 anchorMin{0.5f, 0.5f};
@@ -177,6 +180,10 @@ public:
 
 private:
     friend class Engine;
+    friend struct Engine::Impl;
+    friend class Resources;
+    friend void CallAwakeEnable(Component* c);
+    friend void CallDisable(Component* c);
     friend class Scene;
     friend class TemplateBuilder;
     friend class Component;

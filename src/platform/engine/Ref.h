@@ -30,8 +30,7 @@ public:
     virtual ~Lifetime() { life_->alive = false; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
     bool IsAlive() const { return life_->alive; }
-
-protected:
+    // Engine use: turns every Ref to this false.
     void MarkDead() { life_->alive = false; }
 
 private:

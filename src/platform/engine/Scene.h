@@ -21,6 +21,7 @@ private:
     friend class Object;
     friend class Engine;
     friend class SceneManager;
+    friend class TemplateBuilder;
     std::string name_;
     std::vector<std::unique_ptr<Object>> roots_;
 };

@@ -1,0 +1,62 @@
+// The game: a desktop window by default, or headless with a script.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "platform/engine/App.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/headless/ScriptRunner.h"
+
+namespace {
+void Usage() {
+    std::cout << "usage: game [--data DIR] [--lang zh|ja|en] [--content DIR] [--scene NAME]\n"
+                 "            [--headless [--script FILE] [--seconds N]]\n";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::AppSettings over;
+    std::string content = std::string(GAME_SOURCE_DIR) + "/content";
+    std::string script, scene = "home";
+    float seconds = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << a << " needs a value\n";
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--data") over.dataDir = next();
+        else if (a == "--lang") over.lang = next();
+        else if (a == "--content") content = next();
+        else if (a == "--scene") scene = next();
+        else if (a == "--headless") over.headless = true;
+        else if (a == "--script") script = next();
+        else if (a == "--seconds") seconds = std::stof(next());
+        else if (a == "--device-model") over.deviceModel = next();
+        else if (a == "--font") over.font = next();
+        else if (a == "-h" || a == "--help") {
+            Usage();
+            return 0;
+        } else {
+            std::cerr << "unknown option " << a << "\n";
+            Usage();
+            return 2;
+        }
+    }
+    engine::Engine eng(engine::App::LoadSettings(content, over));
+    eng.Start(scene);
+    if (over.headless) {
+        if (!script.empty()) {
+            engine::ScriptRunner runner(eng, std::cout);
+            return runner.RunFile(script);
+        }
+        eng.Step(seconds > 0 ? seconds : 1.0f);
+        return 0;
+    }
+    std::cerr << "the desktop window is not available in this build; use --headless\n";
+    return 2;
+}

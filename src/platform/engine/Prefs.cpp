@@ -1,0 +1,115 @@
+#include "platform/engine/Prefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+namespace {
+struct PrefsState {
+    std::string file;
+    bool dirty = false;
+    bool writeFailed = false;
+};
+PrefsState& st() {
+    static PrefsState s;
+    return s;
+}
+}  // namespace
+
+std::map<std::string, Prefs::Value>& Prefs::table() {
+    static std::map<std::string, Value> t;
+    return t;
+}
+
+int Prefs::GetInt(const std::string& key, int def) {
+    auto it = table().find(key);
+    if (it == table().end()) return def;
+    if (auto* v = std::get_if<int>(&it->second)) return *v;
+    return def;
+}
+float Prefs::GetFloat(const std::string& key, float def) {
+    auto it = table().find(key);
+    if (it == table().end()) return def;
+    if (auto* v = std::get_if<float>(&it->second)) return *v;
+    return def;
+}
+std::string Prefs::GetString(const std::string& key, const std::string& def) {
+    auto it = table().find(key);
+    if (it == table().end()) return def;
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return def;
+}
+void Prefs::SetInt(const std::string& key, int v) {
+    table()[key] = v;
+    st().dirty = true;
+}
+void Prefs::SetFloat(const std::string& key, float v) {
+    table()[key] = v;
+    st().dirty = true;
+}
+void Prefs::SetString(const std::string& key, const std::string& v) {
+    table()[key] = v;
+    st().dirty = true;
+}
+bool Prefs::HasKey(const std::string& key) { return table().count(key) != 0; }
+void Prefs::DeleteKey(const std::string& key) {
+    if (table().erase(key)) st().dirty = true;
+}
+void Prefs::DeleteAll() {
+    table().clear();
+    st().dirty = true;
+}
+bool Prefs::dirty() { return st().dirty; }
+
+void Prefs::Save() {
+    auto& s = st();
+    if (!s.dirty || s.file.empty()) return;
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [k, v] : table()) {
+        if (auto* i = std::get_if<int>(&v)) j[k] = {{"i", *i}};
+        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"f", *f}};
+        else j[k] = {{"s", std::get<std::string>(v)}};
+    }
+    std::string err;
+    if (WriteFileAtomic(s.file, j.dump(1), &err)) {
+        s.dirty = false;
+        s.writeFailed = false;
+    } else if (!s.writeFailed) {
+        // Kept dirty: the next frame tries again. Logged once per failure streak.
+        s.writeFailed = true;
+        Log::Error("preferences not saved: " + err);
+    }
+}
+
+void Prefs::Open(const std::string& file) {
+    auto& s = st();
+    table().clear();
+    s.file = file;
+    s.dirty = false;
+    s.writeFailed = false;
+    auto text = ReadWholeFile(file);
+    if (!text) return;
+    try {
+        auto j = nlohmann::json::parse(*text);
+        for (auto& [k, v] : j.items()) {
+            if (v.contains("i")) table()[k] = v["i"].get<int>();
+            else if (v.contains("f")) table()[k] = v["f"].get<float>();
+            else if (v.contains("s")) table()[k] = v["s"].get<std::string>();
+        }
+    } catch (const std::exception& e) {
+        std::string moved;
+        MoveAside(file, &moved);
+        table().clear();
+        Log::Error("preferences file " + file + " is damaged (" + e.what() + "); moved to " + moved);
+    }
+}
+
+void Prefs::Close() {
+    table().clear();
+    st() = PrefsState{};
+}
+
+}  // namespace engine

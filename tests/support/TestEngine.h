@@ -1,0 +1,68 @@
+#pragma once
+// A fresh engine per test on a temporary data folder, optionally over a content
+// folder made by the test.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace testing_support {
+
+inline std::string MakeTempDir(const std::string& tag) {
+    static std::mt19937_64 rng(std::random_device{}());
+    auto dir = std::filesystem::temp_directory_path() / ("game-test-" + tag + "-" + std::to_string(rng()));
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+inline void WriteFile(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string BundledContent() { return std::string(GAME_SOURCE_DIR) + "/content"; }
+
+// Owns the engine and its folders; a restart keeps the data folder.
+class TestEngine {
+public:
+    explicit TestEngine(std::string contentDir = "", std::string dataDir = "")
+        : content_(contentDir.empty() ? MakeTempDir("content") : contentDir),
+          data_(dataDir.empty() ? MakeTempDir("data") : dataDir) {
+        engine::Log::SetEcho(false);
+        engine::Log::ClearHistory();
+        Boot();
+    }
+    ~TestEngine() {
+        engine_.reset();
+        engine::Log::SetEcho(true);
+    }
+    void Boot() {
+        engine::AppSettings s;
+        s.contentDir = content_;
+        s.dataDir = data_;
+        s.lang = lang;
+        s.headless = true;
+        engine_ = std::make_unique<engine::Engine>(engine::App::LoadSettings(content_, s));
+    }
+    // Quits and starts the app again on the same folders.
+    void Restart() {
+        engine_.reset();
+        Boot();
+    }
+    engine::Engine& operator*() { return *engine_; }
+    engine::Engine* operator->() { return engine_.get(); }
+    const std::string& content() const { return content_; }
+    const std::string& data() const { return data_; }
+    void AddContent(const std::string& rel, const std::string& text) { WriteFile(content_ + "/" + rel, text); }
+    std::string lang = "en";
+
+private:
+    std::string content_, data_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testing_support
