@@ -1,0 +1,12 @@
+#include "platform/sdl/SceneDrawer.h"
+
+#include "platform/engine/Engine.h"
+
+namespace engine::sdl {
+
+DrawList BuildDrawList() {
+    DrawList out;
+    return out;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,11 @@
+#pragma once
+// Walks the active scene and the kept-across-scenes roots and lists what the
+// frame draws: sprite renderers by sorting layer and order, then canvases by
+// sort order, each canvas in tree order (a later sibling on top).
+#include "platform/sdl/DrawList.h"
+
+namespace engine::sdl {
+
+DrawList BuildDrawList();
+
+}  // namespace engine::sdl
