@@ -334,6 +334,7 @@ Object* EventSystem::Raycast(Vec2 screen) {
 }
 
 int EventSystem::AddRaycaster(Raycaster r) {
+    Install();  // world objects alone need routing too
     Raycasters().push_back({++nextRaycasterId, std::move(r)});
     return nextRaycasterId;
 }

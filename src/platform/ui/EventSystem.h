@@ -45,6 +45,7 @@ public:
 
     // Extra raycasters (2D colliders): add their hits under a screen point.
     // Their hits rank below every UI hit, in raycaster order, then as they sort them.
+    // Raycasters stay across Engines until removed; adding one installs the routing.
     using Raycaster = std::function<void(Vec2 screen, std::vector<RaycastResult>& out)>;
     static int AddRaycaster(Raycaster r);
     static void RemoveRaycaster(int id);
