@@ -23,6 +23,8 @@ constexpr size_t kNonceSize = 12;
 constexpr size_t kTagSize = 16;
 constexpr size_t kHeaderSize = 4 + 2 + 4 + kSaltSize + kNonceSize;
 
+uint64_t g_writes = 0;
+
 std::string Errno(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
@@ -188,7 +190,10 @@ void SavePackage::WriteAtomically(const std::string& path, const std::string& by
         throw SaveWriteError(msg);
     }
     SyncFolderOf(path);
+    ++g_writes;
 }
+
+uint64_t SavePackage::WriteCount() { return g_writes; }
 
 PackageJson& SavePackage::Doc() {
     if (!doc_) {

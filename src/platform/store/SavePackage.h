@@ -82,6 +82,8 @@ public:
     static std::string Seal(const std::string& plain, const std::string& password, uint32_t iterations);
     static std::string Open(const std::string& sealed, const std::string& password);
     static void WriteAtomically(const std::string& path, const std::string& bytes);
+    // Files replaced by WriteAtomically in this process (tests check write counts).
+    static uint64_t WriteCount();
 
 private:
     const PackageJson* Find(const std::string& key);
