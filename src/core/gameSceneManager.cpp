@@ -4,7 +4,8 @@
 
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
-#include "core/PlaySceneState.h"
+#include "core/SQLManager.h"
+#include "core/SQLiteTT.h"
 #include "core/audioManager.h"
 #include "core/resoursesPool.h"
 #include "platform/engine/Fields.h"
@@ -19,6 +20,31 @@ using engine::Log;
 using engine::Object;
 
 namespace {
+// The panel stack's links to the play scene: its show roots, its registry and the
+// saved top panel. Filled where a test has not put its own.
+void WirePanelStack() {
+    auto& h = PanelManager::hooks();
+    if (!h.setCurSceneTX)
+        h.setCurSceneTX = [](const std::string& name) { GameManager::GetInstance()->SetCurSceneTX(name); };
+    if (!h.hasPlaySceneRoot) h.hasPlaySceneRoot = [] { return static_cast<bool>(gameSceneManager::instance); };
+    if (!h.findGlobalOBJ)
+        h.findGlobalOBJ = [](const std::string& name) -> Object* {
+            auto* root = gameSceneManager::instance.lock();
+            return root ? root->FindGlobalOBJ(name) : nullptr;
+        };
+    if (!h.sceneRoot)
+        h.sceneRoot = []() -> Object* {
+            auto* root = gameSceneManager::instance.lock();
+            return root ? root->sceneRoot.lock() : nullptr;
+        };
+    if (!h.txRoot)
+        h.txRoot = []() -> Object* {
+            auto* root = gameSceneManager::instance.lock();
+            return root ? root->txRoot.lock() : nullptr;
+        };
+}
+[[maybe_unused]] const bool panelStackWired = (WirePanelStack(), true);
+
 void RemoveFirst(std::vector<std::string>& list, const std::string& name) {
     auto it = std::find(list.begin(), list.end(), name);
     if (it != list.end()) list.erase(it);
@@ -38,6 +64,10 @@ void gameSceneManager::Read(engine::Fields& f) {
 
 void gameSceneManager::Awake() {
     instance = this;
+    WirePanelStack();
+    // The home screen makes the state store; a play scene entered straight (the
+    // debug start, tests) makes it here rather than fail on its first read.
+    if (!SQLiter::SQLiteTT::Instance) ad_SQL::GetInstance();
     if (GameManager::cur_level != GameManager::Home_level) {
         GameManager* gm = GameManager::GetInstance();
         const int n = gm->GetCurScene();
@@ -57,7 +87,7 @@ void gameSceneManager::Awake() {
 void gameSceneManager::Start() {
     uiManager* bar = uiManager::instance.lock();
     if (!bar) Log::Error("请初始化uiManager！");
-    for (const auto& name : playstate::Inventory())
+    for (const auto& name : SQLManager::GetInstance()->GetInventory())
         if (!name.empty() && bar) bar->initAddItem(name);
 
     if (nowTX.empty() || nowTX.find("scene") != std::string::npos) return;
@@ -128,7 +158,7 @@ void gameSceneManager::getItem(Object* item, const std::string& itemName, int us
 void gameSceneManager::useItem(const std::string& name, bool voide) {
     if (voide) audioManager::GetInstance()->PlaySoundEffect("music/useItem");
     seleOBJ.reset();
-    if (playstate::ItemCount(name) == 1) RemoveFirst(itemList, name);
+    if (SQLManager::GetInstance()->GetItemCount(name) == 1) RemoveFirst(itemList, name);
     if (uiManager* bar = uiManager::instance.lock()) bar->deleItem(name);
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/NewEventInterface.h"
-#include "core/PlaySceneState.h"
+#include "core/SQLManager.h"
 #include "core/Util.h"
 #include "core/gameSceneManager.h"
 #include "core/timerManager.h"
@@ -45,6 +45,15 @@ std::vector<Ref<Object>> Resolve(Object* base, const std::vector<std::string>& p
         if (!p.empty() && !o) Log::Warning("scenePanel_common: 没有找到 " + p);
         out.emplace_back(o);
     }
+    return out;
+}
+
+// Hotspot numbers of a saved list or of noEventList; "-1" and "" hold none.
+std::vector<std::string> Numbers(const std::string& list) {
+    std::vector<std::string> out;
+    if (NameList::IsEmpty(list)) return out;
+    for (auto& part : NameList::Split(list))
+        if (!part.empty()) out.push_back(part);
     return out;
 }
 
@@ -170,7 +179,7 @@ void scenePanel_common::Start() {
 
     initData();
 
-    for (const auto& k : playstate::SplitList(noEventList)) {
+    for (const auto& k : Numbers(noEventList)) {
         Object* hot = Hotspot(btns, k);
         if (!hot) continue;
         if (auto* b = hot->GetComponent<ui::Button>()) Object::DestroyComponent(b);
@@ -201,31 +210,31 @@ void scenePanel_common::initData() {
     const int scene = Cur_scene;
     isOvers.resize(btns.size(), false);
     for (size_t i = 0; i < btns.size(); ++i)
-        isOvers[i] = playstate::OverGuiZi(level, scene, static_cast<int>(i) + 1) == 1;
+        isOvers[i] = SQLManager::GetInstance()->GetOverGuiZi(level, scene, static_cast<int>(i) + 1) == 1;
 
     if (Object* cabinets = root->FindChild("openGuiziRoot")) {
         for (Object* c : cabinets->Children()) {
-            Util::SetActive(c, playstate::GuiZiState(c->name(), level, scene) > 0);
-            for (Object* g : c->Children()) Util::SetActive(g, !playstate::ItemTaken(g->name(), level));
+            Util::SetActive(c, SQLManager::GetInstance()->GetGuiZiState(c->name(), level, scene) > 0);
+            for (Object* g : c->Children()) Util::SetActive(g, !SQLManager::GetInstance()->GetGetItemState(g->name(), level));
         }
     }
     if (Object* lying = root->FindChild("getItemRoot"))
-        for (Object* g : lying->Children()) Util::SetActive(g, !playstate::ItemTaken(g->name(), level));
+        for (Object* g : lying->Children()) Util::SetActive(g, !SQLManager::GetInstance()->GetGetItemState(g->name(), level));
 
-    for (const auto& k : playstate::SplitList(playstate::CanOpenList(level, scene)))
+    for (const auto& k : Numbers(SQLManager::GetInstance()->GetAllCanOpenName(level, scene)))
         Util::SetActive(Hotspot(btns, k), true);
-    for (const auto& k : playstate::SplitList(playstate::DontCanOpenList(level, scene)))
+    for (const auto& k : Numbers(SQLManager::GetInstance()->GetAllDontCanOpenName(level, scene)))
         Util::SetActive(Hotspot(btns, k), false);
 }
 
 void scenePanel_common::ChangeValueToTrue(int index) {
-    playstate::SaveOverGuiZi(GameManager::cur_level, Cur_scene, index, 1);
+    SQLManager::GetInstance()->SaveOverGuiZi(GameManager::cur_level, Cur_scene, index, 1);
     if (index >= 1 && index <= static_cast<int>(isOvers.size())) isOvers[index - 1] = true;
     changeValueEvent(index, true);
 }
 
 void scenePanel_common::ChangeValueToFlase(int index) {
-    playstate::SaveOverGuiZi(GameManager::cur_level, Cur_scene, index, 0);
+    SQLManager::GetInstance()->SaveOverGuiZi(GameManager::cur_level, Cur_scene, index, 0);
     if (index >= 1 && index <= static_cast<int>(isOvers.size())) isOvers[index - 1] = false;
     changeValueEvent(index, false);
 }

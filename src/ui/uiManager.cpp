@@ -5,7 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/NewEventInterface.h"
-#include "core/PlaySceneState.h"
+#include "core/SQLManager.h"
 #include "core/Util.h"
 #include "core/audioManager.h"
 #include "core/gameSceneManager.h"
@@ -159,7 +159,7 @@ void uiManager::addItem(const std::string& name) { initAddItem(name); }
 
 void uiManager::GetItem(Object* item, const std::string& name, int useTimes) {
     // The record comes first: a flight cut short by a scene change still refills.
-    playstate::AddItem(name, useTimes);
+    SQLManager::GetInstance()->AddItem(name, GameManager::cur_level, useTimes);
     gameSceneManager* root = gameSceneManager::instance.lock();
     if (!item) {
         if (root) root->getItem(name);
@@ -233,7 +233,7 @@ void uiManager::deleItem(const std::string& name) {
         Log::Info("没有该道具--" + name);
         return;
     }
-    if (!playstate::UseItem(name)) return;
+    if (!SQLManager::GetInstance()->UseItem(name)) return;
     itemCount -= 1;
     itemListName.erase(it);
 
