@@ -1,0 +1,113 @@
+#include "ui/TextTable.h"
+
+#include "platform/engine/App.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+
+namespace textTable {
+
+Lang CurrentLang() {
+    switch (engine::App::systemLanguage()) {
+        case engine::SystemLanguage::Chinese:
+        case engine::SystemLanguage::ChineseSimplified:
+        case engine::SystemLanguage::ChineseTraditional:
+            return Lang::Chinese;
+        case engine::SystemLanguage::Japanese:
+            return Lang::Japanese;
+        default:
+            return Lang::Other;
+    }
+}
+
+std::string RowLanguage() {
+    switch (CurrentLang()) {
+        case Lang::Chinese: return "中国";
+        case Lang::Japanese: return "日本";
+        default: return "USA";
+    }
+}
+
+std::string TipLanguage() {
+    switch (CurrentLang()) {
+        case Lang::Chinese: return "中国";
+        case Lang::Japanese: return "日本";
+        default: return "美国";
+    }
+}
+
+bool LoadRows(const std::string& path, nlohmann::json& rows) {
+    auto text = engine::Resources::LoadText(path);
+    if (!text) {
+        engine::Log::Info("没有找到文本表: " + path);
+        return false;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_discarded()) {
+        engine::Log::Info("文本表不是有效的JSON: " + path);
+        return false;
+    }
+    if (!parsed.is_array()) {
+        engine::Log::Info("文本表不是行的数组: " + path);
+        return false;
+    }
+    rows = std::move(parsed);
+    return true;
+}
+
+bool Cell(const nlohmann::json& row, const std::string& key, std::string& out) {
+    auto it = row.find(key);
+    if (it == row.end() || it->is_null()) {
+        out.clear();
+        return true;
+    }
+    if (it->is_string()) {
+        out = it->get<std::string>();
+        return true;
+    }
+    if (it->is_number_unsigned()) {
+        out = std::to_string(it->get<uint64_t>());
+        return true;
+    }
+    if (it->is_number_integer()) {
+        out = std::to_string(it->get<int64_t>());
+        return true;
+    }
+    if (it->is_number_float()) {
+        out = it->dump();
+        return true;
+    }
+    return false;
+}
+
+void LogBadRow(const std::string& path, size_t index, const std::string& key) {
+    if (key.empty())
+        engine::Log::Info("文本表 " + path + " 第" + std::to_string(index) + "行不是对象，已跳过该行");
+    else
+        engine::Log::Info("文本表 " + path + " 第" + std::to_string(index) + "行的 " + key +
+                          " 格式错误，已跳过该行");
+}
+
+bool ReadRow(const nlohmann::json& row, const std::string& path, size_t index,
+             const std::vector<std::string>& keys, std::vector<std::string>& out) {
+    if (!row.is_object()) {
+        LogBadRow(path, index, "");
+        return false;
+    }
+    out.assign(keys.size(), std::string());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (!Cell(row, keys[i], out[i])) {
+            LogBadRow(path, index, keys[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ResetOnce(bool& registered, std::function<void()> fn) {
+    if (registered) return;
+    registered = true;
+    engine::Engine::OnReset(std::move(fn));
+}
+
+}  // namespace textTable

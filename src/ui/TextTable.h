@@ -1,0 +1,45 @@
+#pragma once
+// Shared reading helpers of the six text tables: the language column picked from
+// the system language, loading a table resource and reading its cells as text.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace textTable {
+
+enum class Lang { Chinese, Japanese, Other };
+
+// Chinese of any kind, Japanese, or anything else, from the current system language.
+Lang CurrentLang();
+
+// "国家" value of the talk, choice and UI text tables: "中国", "日本" or "USA".
+std::string RowLanguage();
+// "国家" value of the hint page and hint toast tables: "中国", "日本" or "美国".
+std::string TipLanguage();
+
+// Loads a table resource ("Data/talkInfo") as a JSON array of rows. A missing
+// resource, invalid JSON or a top-level value that is not an array is logged
+// with the path and gives false.
+bool LoadRows(const std::string& path, nlohmann::json& rows);
+
+// Reads one cell as text: a string as is, an integer as its decimal text, another
+// number as its JSON text, a missing or null cell as "". A bool, object or array
+// gives false (a bad cell).
+bool Cell(const nlohmann::json& row, const std::string& key, std::string& out);
+
+// Reads the cells named by keys, in order, into out. A row that is not an object
+// or holds a bad cell is logged and gives false; the caller skips the whole row.
+// index counts from 1.
+bool ReadRow(const nlohmann::json& row, const std::string& path, size_t index,
+             const std::vector<std::string>& keys, std::vector<std::string>& out);
+
+// Logs a row that is skipped because of a bad cell (key) or because it is not an
+// object (empty key). index counts from 1.
+void LogBadRow(const std::string& path, size_t index, const std::string& key);
+
+// Registers fn with engine::Engine::OnReset once per flag.
+void ResetOnce(bool& registered, std::function<void()> fn);
+
+}  // namespace textTable
