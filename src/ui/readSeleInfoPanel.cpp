@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/GameManager.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "ui/DialogCommon.h"
 #include "ui/seleInfos.h"

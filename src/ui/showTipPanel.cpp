@@ -1,6 +1,7 @@
 #include "ui/showTipPanel.h"
 
 #include "core/timerManager.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/UiTweens.h"
 #include "ui/DialogCommon.h"
