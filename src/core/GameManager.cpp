@@ -206,11 +206,6 @@ void GameManager::heidAD() {}
 
 void GameManager::showHeidAD() {}
 
-void GameManager::showMessage(const std::string& tatil, const std::string& message, std::function<void()> cb) {
-    (void)cb;
-    engine::Log::Info("showMessage: " + tatil + " / " + message);
-}
-
 cofigInfo cofigInfo::CreateFromJSON(const std::string& json) {
     cofigInfo info;
     auto doc = nlohmann::json::parse(json, nullptr, false);

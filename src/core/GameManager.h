@@ -7,7 +7,7 @@
 //   GameManager.cpp          lifecycle, pointers, progress flags, scene changes
 //   GameManager_links.cpp    outside links (rating page)
 //   GameManager_economy.cpp  gold, hint points and hint pages   (to come)
-//   GameManager_panels.cpp   shared panel launchers, registries (to come)
+//   GameManager_panels.cpp   shared panel launchers and registries (message box so far)
 // Statics of each file are put back to their first values by an Engine reset
 // registered in that file, so every new Engine is a fresh start of the app.
 #include <any>

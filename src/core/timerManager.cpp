@@ -33,6 +33,7 @@ std::vector<std::unique_ptr<mTask>> g_removedInPass;  // freed when the pass end
 mTask::~mTask() = default;
 
 int mTask::start() {
+    if (isLive(_id) && s_tasks.at(_id).get() == this) return _id;  // already running
     _id = NewID();
     add(this);
     onStart();

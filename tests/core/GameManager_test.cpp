@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ struct SceneRoad {
 
 SceneRoad RunTo(CoreEngine& app, const std::string& target, float maxSeconds = 10.f) {
     SceneRoad road;
+    const int changesBefore = SceneManager::changeCount();
     for (float t = 0; t < maxSeconds; t += 0.05f) {
         app->Step(0.05f);
+        if (SceneManager::changeCount() == changesBefore) continue;  // the change is still pending
         const std::string name = SceneManager::ActiveSceneName();
         if (road.scenes.empty() || road.scenes.back() != name) {
             road.scenes.push_back(name);
@@ -139,6 +142,8 @@ struct ChangeCase {
     int passOver;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
 class SceneChange : public ::testing::TestWithParam<ChangeCase> {};
 
 TEST_P(SceneChange, GoesThroughLoading) {
@@ -231,7 +236,7 @@ TEST(GameManagerScenes, LoadingBarFollowsTheProgress) {
         lastWidth = w;
     }
     EXPECT_EQ(SceneManager::ActiveSceneName(), "office");
-    EXPECT_TRUE(sawLoad || lastWidth >= SceneLoadManager::kBarWidth - 1e-3f);
+    EXPECT_TRUE(sawLoad);
     // The target is logged, then "ok" once activation is allowed.
     const auto& lines = engine::Log::History();
     auto target = std::find(lines.begin(), lines.end(), "office");
@@ -269,6 +274,17 @@ TEST(GameManagerLifecycle, RegionCheckTimerInABuildOutsideChina) {
     EXPECT_EQ(Prefs::GetInt("isInChina", 0), 1);
     app->Step(1.5f);
     EXPECT_EQ(Prefs::GetInt("isInChina", 1), 0);
+    GameManager::ResetStatics();
+}
+
+TEST(GameManagerMisc, RatingLinkFollowsTheBuild) {
+    CoreEngine app;
+    GameManager::goToPJ();
+    EXPECT_FALSE(engine::App::lastOpenedURL().empty());
+    EXPECT_EQ(engine::App::lastOpenedURL().rfind("market://", 0), std::string::npos);
+    GameManager::isChinaAPP = false;
+    GameManager::goToPJ();
+    EXPECT_EQ(engine::App::lastOpenedURL(), "market://details?id=" + engine::App::packageId());
     GameManager::ResetStatics();
 }
 

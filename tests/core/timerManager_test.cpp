@@ -18,7 +18,14 @@ using coretest::CoreEngine;
 class TimerTest : public ::testing::Test {
 protected:
     CoreEngine app;
-    timerManager* timers = timerManager::GetInstance();
+    timerManager* timers = StartedManager();
+
+    // Physics steps reach components once they have started.
+    timerManager* StartedManager() {
+        timerManager* t = timerManager::GetInstance();
+        app->Frame(0.f);
+        return t;
+    }
 
     int addLogging(float start, float interval, std::vector<std::string>& log, std::string tag) {
         return timers->addTimer(start, interval, [&log, tag](int, const std::any&) { log.push_back(tag); });

@@ -108,7 +108,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
         lastPosition_ = c->anchoredPosition();
         haveLast_ = true;
     }
-    if (!RectUtility::ScreenPointToLocalPointInRectangle(ViewportObject(), e.position, dragStartPointer)) return;
+    // From where the finger went down, so the content does not lag by the drag threshold.
+    if (!RectUtility::ScreenPointToLocalPointInRectangle(ViewportObject(), e.pressPosition, dragStartPointer)) return;
     dragStartContent = c->anchoredPosition();
     dragging_ = true;
 }
