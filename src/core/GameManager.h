@@ -1,0 +1,135 @@
+#pragma once
+// The one long-lived game-state object of the run: chapter and scene pointers,
+// progress flags in the preferences, and every scene change (always through the
+// scene "loading").
+//
+// The class is split over several files so that each area can grow on its own:
+//   GameManager.cpp          lifecycle, pointers, progress flags, scene changes
+//   GameManager_links.cpp    outside links (rating page)
+//   GameManager_economy.cpp  gold, hint points and hint pages   (to come)
+//   GameManager_panels.cpp   shared panel launchers and registries (message box so far)
+// Statics of each file are put back to their first values by an Engine reset
+// registered in that file, so every new Engine is a fresh start of the app.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
+
+// Record of the maker's config server; nothing reads one today.
+struct cofigInfo {
+    int state = 0;
+    int comment = 0;
+    // Missing or malformed text gives the zero record (logged).
+    static cofigInfo CreateFromJSON(const std::string& json);
+};
+
+class GameManager : public engine::Component {
+public:
+    // ---------------------------------------------------------------- statics
+    static inline engine::Ref<GameManager> instance;
+
+    static inline std::string GameID = "627";
+    static inline std::string updataURL = "https://config.studio.example/apk/";
+    static inline std::string MoreGameURL = "https://config.studio.example/moregame/";
+    static inline std::string updata_apkURL = "";
+    static inline bool isChinaAPP = true;
+    // Review build: keeps the region prompt off.
+    static inline bool 是否是审核包 = false;
+
+    // Chapter being played; Home_level outside any chapter.
+    static inline int cur_level = 4;
+    static inline int Max_level = 4;
+    static constexpr int Home_level = 122;
+    static inline float sceneAnimTime = 0.6f;
+    // Scene view on screen.
+    static inline int cur_scene = 1;
+    // Scene the loading scene opens instead of its own choice when not "".
+    static inline std::string wantGoToSceneName = "";
+    static inline bool showGoToGameBtn = true;
+
+    // Open shared panels; a destroyed panel reads as empty.
+    static inline engine::Ref<engine::Object> helpPanelOBJ;
+    static inline engine::Ref<engine::Object> waitingPanel;
+    static inline engine::Ref<engine::Object> talkPanelOBJ;
+    static inline engine::Ref<engine::Object> SelePanelOBJ;
+    static inline engine::Ref<engine::Object> tipPanelOBJ;
+    static inline engine::Ref<engine::Object> NoNetPanelOBJ;
+    static inline engine::Ref<engine::Object> messageShowObj;
+
+    // ---------------------------------------------------------------- instance fields
+    // Timer cancelled by levelGameScene when non-zero.
+    int TimerID = 0;
+    // Timer id the no-network notice expects.
+    int NetTimeId = 0;
+    // The task panel.
+    engine::Ref<engine::Object> UpdataSJ;
+
+    // ---------------------------------------------------------------- instance
+    // Creates the object "GameManager" on first use.
+    static GameManager* GetInstance();
+
+    // ---------------------------------------------------------------- scene changes
+    void loadLevel(int level);
+    // Unlocks the chapter after the current one, then loads level.
+    static void passLevel(int level);
+    // "" leads to "home"; any other name is opened by the loading scene.
+    void goHome(const std::string& sceneName);
+    void returnToHome();
+    static void passLevel_sly3(int level);
+
+    // ---------------------------------------------------------------- pointers (preferences)
+    int GetCurLevel();
+    void SetCurLevel(int level);
+    // Keyed by the stored chapter, not cur_level.
+    int GetCurScene();
+    void SetCurScene(int numb);
+    std::string GetCurSceneTX();
+    void SetCurSceneTX(const std::string& numb);
+
+    // ---------------------------------------------------------------- progress flags
+    static void UnlockLevel(int level);
+    static int GetLevelState(int level);
+    int GetIsPassOver();
+    void SetIsPassOver();
+    int GetIsPassOver_7();
+    void SetIsPassOver_7();
+    static void SetPassLevel(int level);
+    static bool GetPassLevel(int level);
+    void clear();
+    static int GetStep(int avatarType);
+    static void SetStep(int count, int avatarType);
+    static bool GetPJState();
+    static void SetPJState();
+    static bool CanShowFirstTip();
+
+    // ---------------------------------------------------------------- region prompt
+    bool checkInChina();
+    // Timer callback.
+    void showChinaPanel(int id, const std::any& obj);
+    void showInChina();
+
+    // ---------------------------------------------------------------- others
+    void loadOver();
+    void levelGameScene();
+    std::shared_ptr<engine::Sprite> loadUISprite(const std::string& path);
+    std::shared_ptr<engine::Sprite> loadUISpriteByCruLevel(const std::string& name);
+    void heidAD();
+    void showHeidAD();
+
+    // ---------------------------------------------------------------- outside links
+    static void goToPJ();
+
+    // ---------------------------------------------------------------- shared panels
+    // Message box with an OK callback. Until the box exists this only logs.
+    static void showMessage(const std::string& tatil, const std::string& message, std::function<void()> cb);
+
+    // ---------------------------------------------------------------- engine callbacks
+    void Start() override;
+
+    // Puts every static of this file back to its first value.
+    static void ResetStatics();
+};
