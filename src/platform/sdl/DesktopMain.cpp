@@ -25,22 +25,9 @@ void InitDesktopAudio() {
     InstallMixerDevice();
 }
 
-Letterbox FitReference(int windowW, int windowH) {
-    Letterbox b;
-    if (windowW <= 0 || windowH <= 0) return b;
-    b.scale = std::min(float(windowW) / Input::kReferenceWidth, float(windowH) / Input::kReferenceHeight);
-    b.offsetX = (float(windowW) - Input::kReferenceWidth * b.scale) / 2;
-    b.offsetY = (float(windowH) - Input::kReferenceHeight * b.scale) / 2;
-    return b;
-}
-
-void WindowToReference(const Letterbox& box, float wx, float wy, float& rx, float& ry) {
-    rx = (wx - box.offsetX) / box.scale;
-    ry = Input::kReferenceHeight - (wy - box.offsetY) / box.scale;
-}
-
 int RunDesktop(Engine& engine) {
     InitDesktopAudio();
+    InstallTextMeasurer();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("desktop: cannot start video: ") + SDL_GetError());
         return 1;

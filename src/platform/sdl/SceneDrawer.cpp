@@ -9,4 +9,6 @@ DrawList BuildDrawList() {
     return out;
 }
 
+void InstallTextMeasurer() {}
+
 }  // namespace engine::sdl

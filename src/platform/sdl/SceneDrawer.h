@@ -8,4 +8,7 @@ namespace engine::sdl {
 
 DrawList BuildDrawList();
 
+// Lets the UI measure texts with the real font (content sizing, preferred heights).
+void InstallTextMeasurer();
+
 }  // namespace engine::sdl
