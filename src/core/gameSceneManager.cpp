@@ -6,6 +6,7 @@
 #include "core/PanelManager.h"
 #include "core/SQLManager.h"
 #include "core/SQLiteTT.h"
+#include "core/SaveHandler.h"
 #include "core/audioManager.h"
 #include "core/resoursesPool.h"
 #include "platform/engine/Fields.h"
@@ -69,7 +70,10 @@ void gameSceneManager::Awake() {
     PlaySceneLinks::Connect();
     // The home screen makes the state store; a play scene entered straight (the
     // debug start, tests) makes it here rather than fail on its first read.
-    if (!SQLiter::SQLiteTT::Instance) ad_SQL::GetInstance();
+    if (!SQLiter::SQLiteTT::Instance) {
+        SaveHandler::Initialize();  // once per run; a no-op when it already ran
+        ad_SQL::GetInstance();
+    }
     if (GameManager::cur_level != GameManager::Home_level) {
         GameManager* gm = GameManager::GetInstance();
         const int n = gm->GetCurScene();

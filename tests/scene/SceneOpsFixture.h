@@ -37,6 +37,7 @@ protected:
         Frame();  // the save reaches the file at the end of a frame
         taps.clear();
         panels.clear();
+        journal.clear();
         selected.reset();
         app.Restart();
         Boot();
