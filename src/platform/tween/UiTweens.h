@@ -1,7 +1,7 @@
 #pragma once
 // Tweens of UI widgets: fades, colours and typed texts. Templates over the widget
 // type, so that this layer needs nothing from the widgets but these members:
-//   colour widgets (Image, Text, SpriteRenderer):  color(), SetColor(Color)
+//   colour widgets (Image, Text, SpriteRenderer):  color(), SetColor(Color), or a Color member color
 //   alpha widgets (CanvasGroup):                   alpha(), SetAlpha(float), or a float member alpha
 //   texts (Text):                                  text(), SetText(std::string)
 // A widget is a component, so each tween lives no longer than its widget.
@@ -22,6 +22,12 @@ concept ColorWidget = requires(W& w, Color c) {
     w.SetColor(c);
 };
 template <class W>
+concept ColorField = requires(W& w) {
+    { w.color } -> std::convertible_to<Color>;
+};
+template <class W>
+concept AnyColor = ColorWidget<W> || ColorField<W>;
+template <class W>
 concept AlphaWidget = requires(W& w, float a) {
     { w.alpha() } -> std::convertible_to<float>;
     w.SetAlpha(a);
@@ -36,17 +42,30 @@ concept TextWidget = requires(W& w, std::string s) {
     w.SetText(s);
 };
 
+namespace detail {
+template <AnyColor W>
+Color ColorOf(const W* w) {
+    if constexpr (ColorWidget<W>) return w->color();
+    else return w->color;
+}
+template <AnyColor W>
+void SetColorOf(W* w, Color c) {
+    if constexpr (ColorWidget<W>) w->SetColor(c);
+    else w->color = c;
+}
+}  // namespace detail
+
 // Fades the colour's alpha, or the group's alpha for widgets without a colour.
 template <class W>
-    requires ColorWidget<W> || AlphaWidget<W> || AlphaField<W>
+    requires AnyColor<W> || AlphaWidget<W> || AlphaField<W>
 TweenPtr Fade(W* w, float endAlpha, float duration) {
-    if constexpr (ColorWidget<W>) {
+    if constexpr (AnyColor<W>) {
         return To(
-            Ref<W>(w), [w] { return static_cast<Color>(w->color()).a; },
+            Ref<W>(w), [w] { return detail::ColorOf(w).a; },
             [w](float a) {
-                Color c = w->color();
+                Color c = detail::ColorOf(w);
                 c.a = a;
-                w->SetColor(c);
+                detail::SetColorOf(w, c);
             },
             endAlpha, duration);
     } else if constexpr (AlphaWidget<W>) {
@@ -59,10 +78,10 @@ TweenPtr Fade(W* w, float endAlpha, float duration) {
     }
 }
 
-template <ColorWidget W>
+template <AnyColor W>
 TweenPtr ColorTo(W* w, Color end, float duration) {
     return To(
-        Ref<W>(w), [w] { return static_cast<Color>(w->color()); }, [w](Color c) { w->SetColor(c); }, end, duration);
+        Ref<W>(w), [w] { return detail::ColorOf(w); }, [w](Color c) { detail::SetColorOf(w, c); }, end, duration);
 }
 
 // Types a rich text into the widget over duration, tags whole (see TextTyping.h).

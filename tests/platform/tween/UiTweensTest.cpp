@@ -24,6 +24,9 @@ struct FakeImage : Component {
 struct FakeGroup : Component {
     float alpha = 1;
 };
+struct FakeSprite : Component {
+    Color color = Color::White();
+};
 struct FakeText : Component {
     std::string t;
     std::vector<std::string> shown;
@@ -66,12 +69,15 @@ TEST(UiTweens, FadeAndColourLiveNoLongerThanTheWidget) {
     Object* o = Object::Create("o");
     auto* img = o->AddComponent<FakeImage>();
     auto* group = o->AddComponent<FakeGroup>();
+    auto* sprite = o->AddComponent<FakeSprite>();
     img->c = {1, 0, 0, 0};
     Fade(img, 1, 1)->SetEase(Ease::Linear);
     Fade(group, 0, 1)->SetEase(Ease::Linear);
+    ColorTo(sprite, Color(0, 0, 1, 0), 1)->SetEase(Ease::Linear);
     for (int i = 0; i < 4; ++i) eng->Frame(0.125f);
     EXPECT_EQ(img->c, Color(1, 0, 0, 0.5f));
     EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+    EXPECT_EQ(sprite->color, Color(0.5f, 0.5f, 1, 0.5f));
 
     Object* p = Object::Create("p");
     auto* dying = p->AddComponent<FakeImage>();
