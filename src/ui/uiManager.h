@@ -65,6 +65,7 @@ public:
     bool barShown() const;
 
 private:
+    engine::Object* NewSlot();
     void FillSlot(engine::Object* slot, const std::string& name, bool withDefault);
     void EmptySlot(engine::Object* slot);
     void SetStripWidth(int slots);
