@@ -84,8 +84,7 @@ void gameSceneManager::Awake() {
     }
     const int talkId = engine::Prefs::GetInt("deadToLiveTalkId", 0);
     if (talkId != 0) {
-        // The dialogue panel is not part of this build yet: the talk is only named.
-        Log::Info("复活后的对话: " + std::to_string(talkId) + " (Canvas_talk/Root)");
+        GameManager::showTalk(talkId, nullptr, "Canvas_talk/Root");
         engine::Prefs::DeleteKey("deadToLiveTalkId");
     }
 }
