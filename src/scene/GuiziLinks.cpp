@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "core/GameManager.h"
 #include "core/NewEventInterface.h"
 #include "core/PanelManager.h"
 #include "core/SQLManager.h"
+#include "core/GameManager.h"
 #include "core/audioManager.h"
 #include "core/gameSceneManager.h"
 #include "platform/engine/App.h"
