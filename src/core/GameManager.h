@@ -126,6 +126,9 @@ public:
     // ---------------------------------------------------------------- shared panels
     // Message box with an OK callback. Until the box exists this only logs.
     static void showMessage(const std::string& tatil, const std::string& message, std::function<void()> cb);
+    // Clue card: registers it and opens its panel when it is new. Until the
+    // panel exists this only logs (GameManager_launchers.cpp).
+    static void showCLP(const std::string& clpName);
 
     // ---------------------------------------------------------------- engine callbacks
     void Start() override;

@@ -5,6 +5,7 @@
 #include "core/NewEventInterface.h"
 #include "core/PanelManager.h"
 #include "core/SQLManager.h"
+#include "core/GameManager.h"
 #include "core/audioManager.h"
 #include "core/gameSceneManager.h"
 #include "platform/engine/App.h"
@@ -102,7 +103,7 @@ GuiziLinks Defaults() {
         return view;
     };
     l.changeCurPage = [](int page) { Missing("the hint viewer (page " + std::to_string(page) + ")"); };
-    l.showCLP = [](const std::string& n) { Missing("the clue-card panel (" + n + ")"); };
+    l.showCLP = [](const std::string& n) { GameManager::showCLP(n); };
     l.getMiaoshuInfo = [](const std::string& n) { return readItemData::getMiaoshuInfo(n); };
     l.setUiShow = [](bool shown) { PanelManager::isUiShow = shown; };
 

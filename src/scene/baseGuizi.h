@@ -122,6 +122,8 @@ public:
     std::optional<std::vector<int>> ParseNumbers(const std::string& field, const std::string& entry, int minParts,
                                                  int maxParts) const;
     void LogMalformed(const std::string& field, const std::string& entry) const;
+    // A done-flag entry of one to three parts: {i} or {s, i}.
+    std::optional<std::vector<int>> DoneFlagEntry(const std::string& field, const std::string& entry) const;
     // The op on an object (any baseGuizi subclass), or null.
     static baseGuizi* OpOn(engine::Object* o);
     // OPState of another op saved as open / closed for this op's chapter; scene 0
