@@ -66,7 +66,7 @@ public:
 
 private:
     engine::Object* NewSlot();
-    void FillSlot(engine::Object* slot, const std::string& name, bool withDefault);
+    void FillSlot(engine::Object* slot, const std::string& name);
     void EmptySlot(engine::Object* slot);
     void SetStripWidth(int slots);
     void FlyIn(engine::Object* copy, const std::string& name);
