@@ -96,3 +96,26 @@ TEST(RatingPrompt, WordsFollowTheSystemLanguage) {
     EXPECT_EQ(PJPanel::TextsFor(static_cast<int>(L::English)).first, "Thank you for downloading our game");
     EXPECT_EQ(PJPanel::TextsFor(static_cast<int>(L::Spanish)).tex2, "Has been rated please ignore");
 }
+
+TEST_F(Dialogue, WaitingOverlayReplacesTheLastAndClosesAfterItsSeconds) {
+    Object* sceneCanvas = Object::Create("Canvas_scene");
+    GameManager::showWaiting(0);
+    GameManager::showWaiting(1);
+    Run(0.02f);
+    ASSERT_EQ(sceneCanvas->childCount(), 1);
+    EXPECT_EQ(GameManager::waitingPanel.lock(), sceneCanvas->GetChild(0));
+    Run(1.02f);
+    EXPECT_EQ(sceneCanvas->childCount(), 0);
+    EXPECT_FALSE(GameManager::waitingPanel);
+}
+
+TEST_F(Dialogue, TaskBadgeOpensOnceWhileItLasts) {
+    GameManager* gm = GameManager::GetInstance();
+    gm->showUpdataSJ();
+    gm->showUpdataSJ();
+    EXPECT_EQ(Open("Canvas_ui/Root").size(), 1u);
+    Run(3.1f);
+    EXPECT_TRUE(Open("Canvas_ui/Root").empty());
+    gm->showUpdataSJ();
+    EXPECT_EQ(Open("Canvas_ui/Root").size(), 1u);
+}
