@@ -7,6 +7,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/DesktopMain.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SceneDrawer.h"
 
 namespace {
 void Usage() {
@@ -47,7 +50,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The device must exist before the engine, so that every source starts on it.
+    if (!over.headless) engine::sdl::InitDesktopAudio();
     engine::Engine eng(engine::App::LoadSettings(content, over));
+    // Both backends measure text with the same font, so layouts match.
+    engine::sdl::InstallTextMeasurer();
+    engine::ScriptRunner::SetFrameSaver(engine::sdl::SaveFrame);
     eng.Start(scene);
     if (over.headless) {
         if (!script.empty()) {
@@ -57,6 +65,5 @@ int main(int argc, char** argv) {
         eng.Step(seconds > 0 ? seconds : 1.0f);
         return 0;
     }
-    std::cerr << "the desktop window is not available in this build; use --headless\n";
-    return 2;
+    return engine::sdl::RunDesktop(eng);
 }
