@@ -120,7 +120,7 @@ void uiManager::SetStripWidth(int slots) {
     Log::Info(std::to_string(slots) + "-----------asdasd");
 }
 
-void uiManager::FillSlot(Object* slot, const std::string& name, bool) {
+void uiManager::FillSlot(Object* slot, const std::string& name) {
     auto icon = FindIconOrDefault(name);
     slot->SetName(name);
     Object* daoju = slot->FindChild("daoju");
@@ -143,21 +143,26 @@ void uiManager::EmptySlot(Object* slot) {
     slot->SetName("item");
 }
 
+Object* uiManager::NewSlot() {
+    if (!itemClone || !itemRoot) return nullptr;
+    Object* slot = Object::Clone(itemClone.get(), itemRoot.get(), false);
+    slot->SetName("item");  // an empty slot until it is filled
+    slot->SetActive(true);
+    return slot;
+}
+
 void uiManager::initAddItem(const std::string& name) {
     itemCount += 1;
     itemListName.push_back(name);
 
     // Ready slots first; past them (or when the strip lacks one) a copy of the template.
     Object* slot = itemCount <= kReadySlots ? SlotAt(itemCount - 1) : nullptr;
-    if (!slot && itemClone && itemRoot) {
-        slot = Object::Clone(itemClone.get(), itemRoot.get(), false);
-        slot->SetActive(true);
-    }
+    if (!slot) slot = NewSlot();
     if (!slot) {
         Log::Error("uiManager: 道具栏没有可用的格子: " + name);
         return;
     }
-    FillSlot(slot, name, true);
+    FillSlot(slot, name);
     const int children = itemRoot ? itemRoot->childCount() : 0;
     SetStripWidth(children < kReadySlots + 1 ? kReadySlots : itemCount);
 }
@@ -250,11 +255,8 @@ void uiManager::deleItem(const std::string& name) {
         for (Object* s : strip->Children()) EmptySlot(s);
         for (size_t i = 0; i < itemListName.size(); ++i) {
             Object* slot = SlotAt(static_cast<int>(i));
-            if (!slot && itemClone) {
-                slot = Object::Clone(itemClone.get(), strip, false);
-                slot->SetActive(true);
-            }
-            if (slot) FillSlot(slot, itemListName[i], true);
+            if (!slot) slot = NewSlot();
+            if (slot) FillSlot(slot, itemListName[i]);
         }
     } else {
         for (Object* s : strip->Children())
@@ -280,19 +282,15 @@ void uiManager::updataItemList() {
     for (Object* s : strip->Children()) Object::DestroyImmediate(s);
     const auto& names = root->itemList;
     std::vector<Object*> slots;
-    if (itemClone)
-        for (size_t i = 0; i < names.size(); ++i) {
-            Object* s = Object::Clone(itemClone.get(), strip, false);
-            s->SetActive(true);
-            slots.push_back(s);
-        }
+    for (size_t i = 0; i < names.size(); ++i)
+        if (Object* slot = NewSlot()) slots.push_back(slot);
     SetStripWidth(std::max(kReadySlots, static_cast<int>(names.size())));
     for (size_t i = 0; i < slots.size(); ++i) {
         if (!FindIcon(names[i])) {
             Log::Warning(names[i] + "没有找到资源");
             break;
         }
-        FillSlot(slots[i], names[i], false);
+        FillSlot(slots[i], names[i]);
     }
 }
 

@@ -65,7 +65,8 @@ public:
     bool barShown() const;
 
 private:
-    void FillSlot(engine::Object* slot, const std::string& name, bool withDefault);
+    engine::Object* NewSlot();
+    void FillSlot(engine::Object* slot, const std::string& name);
     void EmptySlot(engine::Object* slot);
     void SetStripWidth(int slots);
     void FlyIn(engine::Object* copy, const std::string& name);
