@@ -384,17 +384,18 @@ void baseGuizi::PopIn() {
     object()->SetLocalScale({0, 0, 1});
     L().setPictureAlpha(object(), 0);
     engine::Ref<engine::Object> retRef(ret);
-    auto start = [this, retRef] {
-        guiziAnim::ScaleTo(this, object(), 1, 0.3f, guiziAnim::Ease::OutBack, [this, retRef] {
-            guiziAnim::FadeTo(this, object(), 0.6f, 0.2f);
-            if (auto* r = retRef.lock()) r->SetActive(true);
-        });
-    };
-    // Animations run on the op's own routines, which need it active.
-    if (isActiveAndEnabled())
-        start();
-    else
-        NextFrame(start);
+    // Animations run on the op's own routines, which need it active: a target
+    // inside a hidden panel takes its end state at once.
+    if (!isActiveAndEnabled()) {
+        object()->SetLocalScale({1, 1, 1});
+        L().setPictureAlpha(object(), 0.6f);
+        if (ret) ret->SetActive(true);
+        return;
+    }
+    guiziAnim::ScaleTo(this, object(), 1, 0.3f, guiziAnim::Ease::OutBack, [this, retRef] {
+        guiziAnim::FadeTo(this, object(), 0.6f, 0.2f);
+        if (auto* r = retRef.lock()) r->SetActive(true);
+    });
 }
 
 void baseGuizi::op1() {

@@ -3,8 +3,9 @@
 // template, the prerequisite test, the completion chain, tap-to-close of its own
 // panel, per-object frame timers, free saved values and its registry entry.
 //
-// Deriving: override Read (call baseGuizi::Read first), Awake / OnEnable (call the
-// base's first), decide when the op is done and call onOpen. op1 and onTimer are
+// Deriving: override Read, Awake, OnEnable, Update and OnDisable only by calling
+// the base's first (Update advances the frame timers, OnDisable closes the
+// on-hide list); decide when the op is done and call onOpen. op1 and onTimer are
 // the virtual hooks of the chain and the timers.
 #include <functional>
 #include <map>
