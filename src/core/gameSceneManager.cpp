@@ -13,7 +13,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefs.h"
-#include "scene/PlaySceneLinks.h"
 #include "ui/uiManager.h"
 
 ENGINE_COMPONENT(gameSceneManager, "gameSceneManager");
@@ -67,7 +66,6 @@ void gameSceneManager::Read(engine::Fields& f) {
 void gameSceneManager::Awake() {
     instance = this;
     WirePanelStack();
-    PlaySceneLinks::Connect();
     // The home screen makes the state store; a play scene entered straight (the
     // debug start, tests) makes it here rather than fail on its first read.
     if (!SQLiter::SQLiteTT::Instance) {

@@ -48,3 +48,26 @@ TEST(Chapter4Items, EverythingIsAsLeftAfterARestart) {
               0)
         << out.str();
 }
+
+#include "core/gameSceneManager.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Graphic.h"
+
+TEST(Chapter4Items, TheLookPanelShowsTheSelectedItemsPictureAndDescription) {
+    testing_support::TestEngine app(testing_support::BundledContent());
+    app->Start("gameScene");
+    app->Step(1.f);
+    auto* root = gameSceneManager::instance.lock();
+    ASSERT_NE(root, nullptr);
+    engine::Object* slot = engine::Object::Create("g4_s2_Battery");
+    root->seleOBJ = slot;
+    engine::Object* panel = root->showPanel("Event_zhi", false, true);
+    ASSERT_NE(panel, nullptr);
+    panel->SendMessage("show");
+    app->Step(1.f);
+    auto* image = panel->FindChild("image")->GetComponent<ui::Image>();
+    EXPECT_EQ(image->spriteName(), "item4/g4_s2_Battery");
+    EXPECT_EQ(panel->FindChild("miaoshu")->GetComponent<ui::Text>()->text(), "A battery that still holds a charge.");
+    EXPECT_NEAR(panel->FindChild("image")->localScale().x, 1.f, 1e-4);
+    EXPECT_TRUE(panel->FindChild("return")->activeSelf());
+}
