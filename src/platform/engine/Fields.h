@@ -61,6 +61,8 @@ public:
 
     const std::string& templatePath() const { return templatePath_; }
     Object* owner() const { return owner_; }
+    // Root of the template copy that relative object paths start from.
+    Object* templateRoot() const { return root_; }
 
 private:
     void Defer(const char* key, const std::string& path, std::function<bool(Object*)> assign);

@@ -28,6 +28,8 @@ struct PointerEventData : BaseEventData {
     int clickCount = 0;
     bool eligibleForClick = false;
     bool dragging = false;
+    // Controls that follow the pointer at once (sliders) clear this on potential drag.
+    bool useDragThreshold = true;
     // What the pointer is over, what took the press, what takes the drag.
     engine::Ref<Object> pointerCurrentRaycast;
     engine::Ref<Object> pointerEnter;

@@ -67,8 +67,8 @@ public:
     void SetIsOn(bool on);                    // notifies when it changes
     void SetIsOnWithoutNotify(bool on);
     UIEvent<bool>& onValueChanged() { return onValueChanged_; }
-    // Shown while on (template field "graphic").
-    engine::Ref<engine::Object> graphic;
+    // Enabled while on (template field "graphic").
+    engine::Ref<Graphic> graphic;
     void OnPointerClick(PointerEventData& e) override;
 
 private:
