@@ -79,6 +79,7 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
             get("appVersion", s.appVersion);
             get("packageId", s.packageId);
             get("font", s.font);
+            get("savePassword", s.savePassword);
         } catch (const std::exception& e) {
             Log::Error("settings " + contentDir + "/settings.json: not valid JSON: " + e.what());
         }
@@ -93,6 +94,7 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
     if (overrides.appVersion != defaults.appVersion) over(s.appVersion, overrides.appVersion);
     if (overrides.packageId != defaults.packageId) over(s.packageId, overrides.packageId);
     over(s.font, overrides.font);
+    over(s.savePassword, overrides.savePassword);
     over(s.dataDir, overrides.dataDir);
     over(s.lang, overrides.lang);
     s.headless = overrides.headless;

@@ -21,6 +21,7 @@ struct AppSettings {
     std::string appVersion = "1.0.0";
     std::string packageId = "com.studio.detective";
     std::string font;      // empty: found through fontconfig
+    std::string savePassword;  // password of the save file; empty: the product name
     bool headless = false;
 };
 
