@@ -1,0 +1,84 @@
+#pragma once
+// Draws a DrawList with an SDL renderer: the desktop window and the offscreen
+// frame use this same code. Sprite textures and laid-out texts are cached per
+// renderer; texts are laid out and rasterised once and drawn as one texture.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/DrawList.h"
+
+namespace engine::sdl {
+
+// Fonts by pixel size, and text rasterisation. One per process.
+class Fonts {
+public:
+    static Fonts& Get();
+    // Opens the font on first use (the app's font setting, else fontconfig).
+    bool ok();
+    const std::string& file() const { return file_; }
+    TTF_Font* font(int px);
+    FontMetrics metrics(int px);
+    // A surface (ARGB8888) of the layout's bounding box; nullptr for empty text.
+    SDL_Surface* Render(const TextLayout& layout, int px);
+    void Close();
+
+private:
+    bool tried_ = false;
+    std::string file_;
+    std::map<int, TTF_Font*> fonts_;
+    std::unordered_map<uint64_t, float> advances_;  // (px << 32) | codepoint
+};
+
+struct TextStyleHash {
+    size_t operator()(const TextStyle& s) const;
+};
+
+class FrameRenderer {
+public:
+    explicit FrameRenderer(SDL_Renderer* r);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Clears to black and draws the items back to front in the 1280x720 reference space.
+    void Draw(const DrawList& items);
+    SDL_Renderer* renderer() const { return r_; }
+    size_t cachedTexts() const { return texts_.size(); }
+
+    // The layout for a style (cached with its texture).
+    const TextLayout& Layout(const TextStyle& style);
+
+private:
+    struct SpriteTex {
+        std::weak_ptr<Sprite> sprite;
+        SDL_Texture* tex = nullptr;
+        uint64_t version = 0;
+        int64_t lastUsed = 0;
+    };
+    struct TextTex {
+        TextLayout layout;
+        SDL_Texture* tex = nullptr;
+        bool rendered = false;
+        int64_t lastUsed = 0;
+    };
+    SDL_Texture* SpriteTexture(const std::shared_ptr<Sprite>& s);
+    TextTex& Text(const TextStyle& style);
+    void DrawQuadItem(const DrawQuad& q);
+    void DrawTextItem(const DrawText& t);
+    void Evict();
+
+    SDL_Renderer* r_;
+    int64_t frame_ = 0;
+    std::map<const Sprite*, SpriteTex> sprites_;
+    std::unordered_map<TextStyle, TextTex, TextStyleHash> texts_;
+};
+
+// World (y up, centred) to the renderer's reference space (y down, top-left).
+inline SDL_FPoint ToScreen(Vec2 w) { return {w.x + 640.f, 360.f - w.y}; }
+
+}  // namespace engine::sdl

@@ -1,0 +1,34 @@
+#pragma once
+// Frames drawn without a window (SDL's software renderer on a 1280x720 surface),
+// with the same drawing code as the desktop window.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/DrawList.h"
+
+namespace engine::sdl {
+
+// Draws the current scene and writes it as a PNG file. False (logged) on failure.
+bool SaveFrame(const std::string& pngPath);
+
+class Offscreen {
+public:
+    Offscreen();
+    ~Offscreen();
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+    bool ok() const;
+    void Draw(const DrawList& items);
+    bool SavePng(const std::string& pngPath) const;
+    // RGBA of one pixel (x right, y down from the top-left), for tests.
+    uint32_t PixelAt(int x, int y) const;
+    size_t cachedTexts() const;
+
+    struct Impl;
+
+private:
+    Impl* impl_;
+};
+
+}  // namespace engine::sdl

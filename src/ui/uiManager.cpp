@@ -1,0 +1,344 @@
+#include "ui/uiManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "core/NewEventInterface.h"
+#include "core/SQLManager.h"
+#include "core/Util.h"
+#include "core/audioManager.h"
+#include "core/gameSceneManager.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "ui/ShowText.h"
+
+ENGINE_COMPONENT(uiManager, "uiManager");
+
+using engine::Log;
+using engine::Object;
+using engine::Ref;
+using engine::Vec3;
+
+namespace {
+float OutBack(float t) {
+    const float c1 = 1.70158f, c3 = c1 + 1;
+    const float u = t - 1;
+    return 1 + c3 * u * u * u + c1 * u * u;
+}
+float OutQuad(float t) { return 1 - (1 - t) * (1 - t); }
+
+// A picture of the picked-up object: same place, size, rotation and image, but
+// none of its scripts, so nothing of the scene runs twice while it flies.
+Object* FlyingCopy(Object* item, Object* hud, const std::string& name) {
+    Object* copy = Object::Create(name + "_fly", item->parent());
+    copy->SetLocalPosition(item->localPosition());
+    copy->SetLocalRotation(item->localRotation());
+    copy->SetLocalScale(item->localScale());
+    if (item->hasRect()) copy->rect() = *item->rectData();
+    if (auto* src = item->GetComponent<ui::Image>()) {
+        auto* img = copy->AddComponent<ui::Image>();
+        img->SetSprite(src->sprite());
+        img->SetColor(src->color());
+        img->SetRaycastTarget(false);
+        img->ResetMaterial();
+    }
+    copy->SetParent(hud, true);
+    copy->SetActive(true);
+    return copy;
+}
+}  // namespace
+
+void uiManager::Read(engine::Fields& f) {
+    f.GetRef("beibao", beibao);
+    f.GetRef("openBeibao", openBeibao);
+}
+
+void uiManager::Awake() {
+    instance = this;
+    itemCount = 0;
+    Object* self = object();
+    itemRoot = self->FindChild("itemRoot/root/Viewport/root");
+    itemRootShow = self->FindChild("itemRoot");
+    itemClone = self->FindChild("item");
+    huiquBtn = self->FindChild("itemRoot/huiqu");
+    lookBtn = self->FindChild("look");
+    if (!itemRoot) Log::Error("uiManager: 没有找到道具栏 itemRoot/root/Viewport/root");
+    if (!itemClone) Log::Error("uiManager: 没有找到道具格子模板 item");
+
+    Ref<uiManager> me(this);
+    for (Object* b : {beibao.lock(), openBeibao.lock(), huiquBtn.lock()}) {
+        if (!b) continue;
+        NewEventInterface::AddOnEvent(
+            b, [me](Object* go) { if (me) me->Click(go); },
+            b->GetComponent<ui::Button>() ? "ButtononClick" : "onClick");
+    }
+    allShowObj["Event_zhi"] = Ref<Object>();
+}
+
+void uiManager::OnDestroy() {}
+
+// ------------------------------------------------------------------ icons
+
+std::shared_ptr<engine::Sprite> uiManager::FindIcon(const std::string& name) {
+    if (auto s = engine::Resources::LoadSprite("wpl/" + name)) return s;
+    if (auto s = engine::Resources::LoadSprite("item" + std::to_string(GameManager::cur_level) + "/" + name)) return s;
+    return engine::Resources::LoadSprite("item1/" + name);
+}
+
+std::shared_ptr<engine::Sprite> uiManager::FindIconOrDefault(const std::string& name) {
+    if (auto s = FindIcon(name)) return s;
+    Log::Warning("没有找到资源,已经加载默认图标，请检查！！！" + name);
+    return engine::Resources::LoadSprite("default");
+}
+
+// ------------------------------------------------------------------ slots
+
+Object* uiManager::SlotAt(int index) const {
+    Object* strip = itemRoot.lock();
+    if (!strip || index < 0 || index >= strip->childCount()) return nullptr;
+    return strip->GetChild(index);
+}
+
+bool uiManager::barShown() const { return itemRootShow && itemRootShow->activeSelf(); }
+
+void uiManager::SetStripWidth(int slots) {
+    Object* strip = itemRoot.lock();
+    if (!strip) return;
+    strip->SetSizeDelta({kSlotWidth * static_cast<float>(slots), strip->sizeDelta().y});
+    Log::Info(std::to_string(slots) + "-----------asdasd");
+}
+
+void uiManager::FillSlot(Object* slot, const std::string& name, bool) {
+    auto icon = FindIconOrDefault(name);
+    slot->SetName(name);
+    Object* daoju = slot->FindChild("daoju");
+    if (daoju) {
+        if (auto* img = daoju->GetComponent<ui::Image>()) img->SetSprite(icon);
+    }
+    Ref<uiManager> me(this);
+    Ref<Object> s(slot);
+    NewEventInterface::AddOnEvent(
+        slot, [me, s](Object*) { if (me && s) me->selectItem(s.get()); },
+        slot->GetComponent<ui::Button>() ? "ButtononClick" : "onClick");
+    Util::SetActive(daoju, true);
+}
+
+void uiManager::EmptySlot(Object* slot) {
+    Util::SetActive(slot->FindChild("daoju"), false);
+    Util::SetActive(slot->FindChild("Image_jihuo"), false);
+    if (auto* btn = slot->GetComponent<ui::Button>()) btn->onClick().RemoveAllListeners();
+    if (auto* ev = slot->GetComponent<NewEventInterface>()) ev->onClick = nullptr;
+    slot->SetName("item");
+}
+
+void uiManager::initAddItem(const std::string& name) {
+    itemCount += 1;
+    itemListName.push_back(name);
+
+    // Ready slots first; past them (or when the strip lacks one) a copy of the template.
+    Object* slot = itemCount <= kReadySlots ? SlotAt(itemCount - 1) : nullptr;
+    if (!slot && itemClone && itemRoot) {
+        slot = Object::Clone(itemClone.get(), itemRoot.get(), false);
+        slot->SetActive(true);
+    }
+    if (!slot) {
+        Log::Error("uiManager: 道具栏没有可用的格子: " + name);
+        return;
+    }
+    FillSlot(slot, name, true);
+    const int children = itemRoot ? itemRoot->childCount() : 0;
+    SetStripWidth(children < kReadySlots + 1 ? kReadySlots : itemCount);
+}
+
+void uiManager::addItem(const std::string& name) { initAddItem(name); }
+
+void uiManager::GetItem(Object* item, const std::string& name, int useTimes) {
+    // The record comes first: a flight cut short by a scene change still refills.
+    SQLManager::GetInstance()->AddItem(name, GameManager::cur_level, useTimes);
+    gameSceneManager* root = gameSceneManager::instance.lock();
+    if (!item) {
+        if (root) root->getItem(name);
+        return;
+    }
+    FlyIn(FlyingCopy(item, object(), name), name);
+}
+
+void uiManager::FlyIn(Object* copy, const std::string& name) {
+    // Target: the next free slot while the bar is shown and has room, else the bag.
+    Vec3 bag{0, 0, 0};
+    if (beibao) {
+        engine::Vec2 local = object()->WorldToLocal({beibao->position().x, beibao->position().y});
+        bag = {local.x, local.y, 0};
+    }
+    Vec3 target = bag;
+    if (barShown() && itemCount <= 5) target = {bag.x - static_cast<float>(5 - itemCount) * kSlotWidth, bag.y, 0};
+
+    Ref<Object> c(copy);
+    const Vec3 startPos = copy->localPosition();
+    const Vec3 startScale = copy->localScale();
+    const float begin = engine::Time::time();
+    Ref<uiManager> me(this);
+    EveryFrame([c, me, name, startPos, startScale, target, begin]() {
+        if (!c) return false;
+        const float t = engine::Time::time() - begin;
+        if (t < kFlyTime) {
+            const float k = OutQuad(t / kFlyTime);
+            c->SetLocalPosition(Vec3::Lerp(startPos, {0, 0, 0}, k));
+            c->SetLocalScale(Vec3::Lerp(startScale, {2, 2, 2}, k));
+            return true;
+        }
+        if (t < 2 * kFlyTime) {
+            const float k = OutQuad((t - kFlyTime) / kFlyTime);
+            c->SetLocalPosition(Vec3::Lerp({0, 0, 0}, target, k));
+            c->SetLocalScale(Vec3::Lerp({2, 2, 2}, {0, 0, 0}, k));
+            return true;
+        }
+        c->SetLocalPosition(target);
+        c->SetActive(false);
+        if (gameSceneManager* root = gameSceneManager::instance.lock()) root->getItem(name);
+        Object::Destroy(c.get());
+        return false;
+    });
+}
+
+void uiManager::selectItem(Object* slot) {
+    audioManager::GetInstance()->PlaySoundEffect("music/lookItem");
+    clearSeleObj();
+    gameSceneManager* root = gameSceneManager::instance.lock();
+    if (!slot || slot->name() == "item") {
+        if (root) root->seleOBJ.reset();
+        heidLookItem();
+        return;
+    }
+    Util::SetActive(slot->FindChild("Image_jihuo"), true);
+    if (root) root->seleOBJ = slot;
+    if (lookBtn) Util::SetActive(lookBtn, true);
+    if (ShowText* caption = ShowText::instance.lock()) caption->showText(slot->name());
+}
+
+void uiManager::clearSeleObj(Object*) {
+    Object* strip = itemRoot.lock();
+    if (!strip) return;
+    for (Object* s : strip->Children()) Util::SetActive(s->FindChild("Image_jihuo"), false);
+}
+
+void uiManager::deleItem(const std::string& name) {
+    auto it = std::find(itemListName.begin(), itemListName.end(), name);
+    if (it == itemListName.end()) {
+        Log::Info("没有该道具--" + name);
+        return;
+    }
+    if (!SQLManager::GetInstance()->UseItem(name)) return;
+    itemCount -= 1;
+    itemListName.erase(it);
+
+    Object* strip = itemRoot.lock();
+    if (!strip) return;
+    if (strip->childCount() < kReadySlots + 1) {
+        for (Object* s : strip->Children()) EmptySlot(s);
+        for (size_t i = 0; i < itemListName.size(); ++i) {
+            Object* slot = SlotAt(static_cast<int>(i));
+            if (!slot && itemClone) {
+                slot = Object::Clone(itemClone.get(), strip, false);
+                slot->SetActive(true);
+            }
+            if (slot) FillSlot(slot, itemListName[i], true);
+        }
+    } else {
+        for (Object* s : strip->Children())
+            if (s->name() == name) {
+                Object::DestroyImmediate(s);
+                break;
+            }
+    }
+    if (strip->childCount() < kReadySlots + 1) {
+        SetStripWidth(kReadySlots);
+        Vec3 p = strip->localPosition();
+        strip->SetLocalPosition({0, p.y, p.z});
+    } else {
+        SetStripWidth(itemCount);
+    }
+    heidLookItem();
+}
+
+void uiManager::updataItemList() {
+    Object* strip = itemRoot.lock();
+    gameSceneManager* root = gameSceneManager::instance.lock();
+    if (!strip || !root) return;
+    for (Object* s : strip->Children()) Object::DestroyImmediate(s);
+    const auto& names = root->itemList;
+    std::vector<Object*> slots;
+    if (itemClone)
+        for (size_t i = 0; i < names.size(); ++i) {
+            Object* s = Object::Clone(itemClone.get(), strip, false);
+            s->SetActive(true);
+            slots.push_back(s);
+        }
+    SetStripWidth(std::max(kReadySlots, static_cast<int>(names.size())));
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!FindIcon(names[i])) {
+            Log::Warning(names[i] + "没有找到资源");
+            break;
+        }
+        FillSlot(slots[i], names[i], false);
+    }
+}
+
+// ------------------------------------------------------------------ showing the bar
+
+void uiManager::TweenBarY(float y, bool outBack, std::function<void()> done) {
+    Object* panel = itemRootShow.lock();
+    if (!panel) return;
+    StopRoutine(barTween_);
+    Ref<Object> p(panel);
+    const float fromY = panel->localPosition().y;
+    const float begin = engine::Time::time();
+    barTween_ = EveryFrame([p, fromY, y, begin, outBack, done]() {
+        if (!p) return false;
+        const float t = std::min(1.f, (engine::Time::time() - begin) / kFlyTime);
+        const float k = outBack ? OutBack(t) : OutQuad(t);
+        Vec3 pos = p->localPosition();
+        p->SetLocalPosition({pos.x, fromY + (y - fromY) * k, pos.z});
+        if (t < 1) return true;
+        if (done) done();
+        return false;
+    });
+}
+
+void uiManager::showInventory() {
+    Object* panel = itemRootShow.lock();
+    if (!panel) return;
+    Ref<uiManager> me(this);
+    if (panel->activeSelf()) {
+        heidLookItem();
+        TweenBarY(kHiddenY, false, [me] {
+            if (me && me->itemRootShow) me->itemRootShow->SetActive(false);
+        });
+    } else {
+        panel->SetActive(true);
+        TweenBarY(kShownY, true, [me] {
+            if (!me) return;
+            gameSceneManager* root = gameSceneManager::instance.lock();
+            if (root && root->seleOBJ && me->lookBtn) Util::SetActive(me->lookBtn, true);
+        });
+    }
+}
+
+void uiManager::heidInventory() {
+    if (barShown()) showInventory();
+}
+
+void uiManager::heidLookItem() {
+    if (lookBtn && lookBtn->activeSelf()) lookBtn->SetActive(false);
+}
+
+void uiManager::Click(Object* btn) {
+    audioManager::GetInstance()->PlaySoundEffect("music/btnCommon");
+    if (!btn) return;
+    if (btn == beibao.lock() || btn == openBeibao.lock() || btn == huiquBtn.lock()) showInventory();
+}

@@ -1,0 +1,122 @@
+// The offscreen frame: colours, sprites, fills, texts with CJK glyphs, clips.
+#include "platform/sdl/Offscreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/engine/Log.h"
+
+using namespace engine;
+using namespace engine::sdl;
+
+namespace {
+
+DrawQuad Box(float x, float y, float w, float h, Color c) {
+    DrawQuad q;
+    q.corners[0] = {x, y};
+    q.corners[1] = {x, y + h};
+    q.corners[2] = {x + w, y + h};
+    q.corners[3] = {x + w, y};
+    q.color = c;
+    return q;
+}
+
+// Screen pixel of a world point (y up, centred).
+uint32_t At(const Offscreen& o, float wx, float wy) { return o.PixelAt(int(wx + 640), int(360 - wy)); }
+
+constexpr uint32_t kRed = 0xFF0000FF, kBlue = 0x0000FFFF, kBlack = 0x000000FF;
+
+TEST(Offscreen, DrawsQuadsInOrderWithAlphaAndFill) {
+    Offscreen o;
+    ASSERT_TRUE(o.ok());
+    DrawList l;
+    l.push_back({Box(-100, -100, 200, 200, {1, 0, 0, 1}), {}});
+    l.push_back({Box(0, -100, 100, 100, {0, 0, 1, 1}), {}});     // later is on top
+    l.push_back({Box(-100, 0, 50, 50, {0, 0, 1, 0.5f}), {}});    // half alpha over red
+    auto fill = Box(-300, -100, 100, 100, {1, 0, 0, 1});
+    fill.fill = FillMethod::Horizontal;
+    fill.fillAmount = 0.25f;
+    l.push_back({fill, {}});
+    auto clipped = Box(200, -100, 200, 200, {0, 0, 1, 1});
+    l.push_back({clipped, Rect{840, 260, 50, 200}});  // screen x 840..890
+    o.Draw(l);
+    EXPECT_EQ(At(o, -50, -50), kRed);
+    EXPECT_EQ(At(o, 50, -50), kBlue);
+    uint32_t mixed = At(o, -80, 20);
+    EXPECT_NEAR(int(mixed >> 24), 128, 2);
+    EXPECT_NEAR(int((mixed >> 8) & 0xFF), 127, 2);
+    EXPECT_EQ(At(o, -290, -50), kRed);
+    EXPECT_EQ(At(o, -260, -50), kBlack);  // beyond the quarter
+    EXPECT_EQ(At(o, 220, 0), kBlue);
+    EXPECT_EQ(At(o, 300, 0), kBlack);
+    EXPECT_EQ(At(o, 500, 300), kBlack);
+}
+
+TEST(Offscreen, DrawsSpritePixelsAndTints) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->width = 2;
+    sprite->height = 1;
+    sprite->pixels = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{255, 255, 255, 255, 0, 255, 0, 255});
+    Offscreen o;
+    DrawList l;
+    auto q = Box(0, 0, 100, 50, {1, 0, 0, 1});  // tinted red: white -> red, green -> black
+    q.sprite = sprite;
+    l.push_back({q, {}});
+    o.Draw(l);
+    EXPECT_EQ(At(o, 20, 25), kRed);
+    EXPECT_EQ(At(o, 80, 25), kBlack);
+    // Changed pixels show once the version moves on.
+    (*sprite->pixels)[4] = 255;
+    sprite->version++;
+    l[0] = {Box(0, 0, 100, 50, Color::White()), {}};
+    std::get<DrawQuad>(l[0].what).sprite = sprite;
+    o.Draw(l);
+    EXPECT_EQ(At(o, 80, 25), 0xFFFF00FF);
+}
+
+int InkIn(const Offscreen& o, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (o.PixelAt(x, y) != kBlack) ++n;
+    return n;
+}
+
+TEST(Offscreen, DrawsChineseJapaneseAndEnglishAndCachesLayouts) {
+    Offscreen o;
+    DrawList l;
+    const char* lines[] = {"中文：你好，世界", "日本語：こんにちは", "English <color=#ff0000>red</color>", "\xF0\x9F\x98\x80 \xe2\x98\x83 glyphs"};
+    for (int i = 0; i < 4; ++i) {
+        DrawText t;
+        // Rect 600x60 whose top-left is at world (-600, 300 - 80 i).
+        t.toWorld = Mat2D{1, 0, 0, -1, -600, 300.f - 80.f * float(i)};
+        t.style.text = lines[i];
+        t.style.fontSize = 40;
+        t.style.width = 600;
+        t.style.height = 60;
+        t.style.color = Color::White();
+        l.push_back({t, {}});
+    }
+    o.Draw(l);
+    for (int i = 0; i < 4; ++i) {
+        int top = 60 + 80 * i;
+        EXPECT_GT(InkIn(o, 40, top, 640, top + 60), 300) << lines[i];
+    }
+    EXPECT_EQ(InkIn(o, 700, 0, 1280, 720), 0);
+    // The red run is red.
+    bool sawRed = false;
+    for (int x = 40; x < 640 && !sawRed; ++x)
+        for (int y = 220; y < 280; ++y)
+            if (o.PixelAt(x, y) >> 8 == 0xFF0000) sawRed = true;
+    EXPECT_TRUE(sawRed);
+    EXPECT_EQ(o.cachedTexts(), 4u);
+    o.Draw(l);
+    EXPECT_EQ(o.cachedTexts(), 4u);
+    auto png = std::filesystem::temp_directory_path() / "offscreen_text_test.png";
+    EXPECT_TRUE(o.SavePng(png.string()));
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    std::filesystem::remove(png);
+}
+
+}  // namespace
