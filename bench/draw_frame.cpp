@@ -35,8 +35,16 @@ std::shared_ptr<engine::Sprite> Picture(int w, int h, int seed) {
     return s;
 }
 
-void BM_DrawSceneViewFrame(benchmark::State& state) {
-    auto root = fs::temp_directory_path() / "bench_draw_frame";
+struct SceneView {
+    SceneView();
+    ~SceneView() { fs::remove_all(root); }
+    fs::path root;
+    std::unique_ptr<engine::Engine> eng;
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+};
+
+SceneView::SceneView() {
+    root = fs::temp_directory_path() / "bench_draw_frame";
     fs::create_directories(root / "content/scenes");
     std::ofstream(root / "content/scenes/view.json") << R"({"name": "view", "roots": []})";
     engine::Log::SetEcho(false);
@@ -44,13 +52,12 @@ void BM_DrawSceneViewFrame(benchmark::State& state) {
     settings.contentDir = (root / "content").string();
     settings.dataDir = (root / "data").string();
     settings.headless = true;
-    engine::Engine eng(settings);
-    eng.Start("view");
+    eng = std::make_unique<engine::Engine>(settings);
+    eng->Start("view");
 
     auto* canvas = engine::Object::Create("Canvas_scene");
     canvas->AddComponent<ui::Canvas>();
     canvas->SetSizeDelta({1280, 720});
-    std::vector<std::shared_ptr<engine::Sprite>> pictures;
     for (int i = 0; i < 6; ++i) pictures.push_back(Picture(128, 128, i));
     for (int i = 0; i < 300; ++i) {
         auto* o = engine::Object::Create("img" + std::to_string(i), canvas);
@@ -72,8 +79,11 @@ void BM_DrawSceneViewFrame(benchmark::State& state) {
         t->alignment = ui::TextAnchor(i % 9);
         t->SetColor(engine::Color::White());
     }
-    eng.Frame(1.f / 30);
+    eng->Frame(1.f / 30);
+}
 
+void BM_DrawSceneViewFrame(benchmark::State& state) {
+    SceneView view;
     engine::sdl::Offscreen target;
     target.Draw(engine::sdl::BuildDrawList());  // warm: textures and text layouts
     size_t items = 0;
@@ -85,8 +95,14 @@ void BM_DrawSceneViewFrame(benchmark::State& state) {
     }
     state.counters["items"] = double(items);
     state.counters["cachedTexts"] = double(target.cachedTexts());
-    fs::remove_all(root);
 }
 BENCHMARK(BM_DrawSceneViewFrame)->Unit(benchmark::kMillisecond);
+
+// The scene walk alone (what the frame costs besides the pixels).
+void BM_BuildDrawList(benchmark::State& state) {
+    SceneView view;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::sdl::BuildDrawList().size());
+}
+BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
 
 }  // namespace

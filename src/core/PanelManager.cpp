@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameManager.h"
 #include "core/resoursesPool.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
@@ -14,8 +15,14 @@ ENGINE_COMPONENT(PanelManager, "PanelManager");
 using engine::Object;
 using engine::Ref;
 
+PanelManager::Hooks PanelManager::DefaultHooks() {
+    Hooks h;
+    h.setCurSceneTX = [](const std::string& name) { GameManager::GetInstance()->SetCurSceneTX(name); };
+    return h;
+}
+
 PanelManager::Hooks& PanelManager::hooks() {
-    static Hooks h;
+    static Hooks h = DefaultHooks();
     return h;
 }
 

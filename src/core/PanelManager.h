@@ -17,8 +17,9 @@
 
 class PanelManager : public engine::Component {
 public:
-    // What the manager needs from the game around it. Defaults call GameManager
-    // and gameSceneManager; tests may replace them.
+    // What the manager needs from the game around it: GameManager and the play-scene
+    // root (gameSceneManager). Unset hooks do nothing (no play-scene root); tests may
+    // replace them.
     struct Hooks {
         std::function<void(const std::string&)> setCurSceneTX;      // GameManager::SetCurSceneTX
         std::function<void()> closeWaitingGM;                       // GameManager::closeWaiting_
@@ -30,6 +31,7 @@ public:
         std::function<int(engine::Object* panel)> dontAutoDestroy;
     };
     static Hooks& hooks();
+    static Hooks DefaultHooks();
 
     static constexpr int kAutoDestroySeconds = 200;
     static constexpr float kCheckInterval = 2;

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Prefs.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "support/TestEngine.h"
@@ -60,7 +61,7 @@ protected:
         };
     }
     void TearDown() override {
-        PanelManager::hooks() = {};
+        PanelManager::hooks() = PanelManager::DefaultHooks();
         engine::Time::SetWallClock(nullptr);
     }
     PanelManager& pm() { return *PanelManager::GetInstance(); }
@@ -96,6 +97,15 @@ TEST_F(PanelManagerTest, FirstLoadParksNothing) {
     EXPECT_EQ(PanelManager::Load("game4/scene/", "nope", true, true), nullptr);
     EXPECT_TRUE(engine::Log::Contains("game4/scene/nope"));
     EXPECT_EQ(pm().panelList.size(), 2u);
+}
+
+TEST_F(PanelManagerTest, TopPanelNameIsSavedForTheChapter) {
+    PanelManager::hooks().setCurSceneTX = PanelManager::DefaultHooks().setCurSceneTX;
+    PanelManager::Load("game4/scene/", "scene1", true, true);
+    EXPECT_EQ(engine::Prefs::GetString("curSceneTX_4"), "scene1");
+    PanelManager::Load("game4/scene/", "s1_guizi1", true, true);
+    PanelManager::lastPanel(false, false);
+    EXPECT_EQ(engine::Prefs::GetString("curSceneTX_4"), "scene1");
 }
 
 TEST_F(PanelManagerTest, CoveredPanelIsSweptAfter200WallSecondsCheckedEveryTwoGameSeconds) {

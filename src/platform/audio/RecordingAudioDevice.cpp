@@ -74,6 +74,12 @@ std::shared_ptr<DeviceClip> RecordingAudioDevice::Load(const std::string& file) 
     return c;
 }
 
+void RecordingAudioDevice::Record(AudioRecord r) {
+    // A long silent run (a desktop without a sound card) keeps the recent past only.
+    if (records_.size() >= 20000) records_.erase(records_.begin(), records_.begin() + 10000);
+    records_.push_back(std::move(r));
+}
+
 int RecordingAudioDevice::NewVoice() {
     int v = nextVoice_++;
     voices_[v] = Voice{};
@@ -93,7 +99,7 @@ void RecordingAudioDevice::Play(int voice, const std::shared_ptr<DeviceClip>& cl
     v.length = clip->length;
     v.volume = volume;
     v.label = label;
-    records_.push_back({v.start, AudioRecord::Kind::Play, voice, label, loop, volume});
+    Record({v.start, AudioRecord::Kind::Play, voice, label, loop, volume});
 }
 
 void RecordingAudioDevice::Stop(int voice) {
@@ -101,14 +107,14 @@ void RecordingAudioDevice::Stop(int voice) {
     if (it == voices_.end()) return;
     bool was = IsPlaying(voice);
     it->second.playing = false;
-    if (was) records_.push_back({now(), AudioRecord::Kind::Stop, voice, it->second.label, it->second.loop, it->second.volume});
+    if (was) Record({now(), AudioRecord::Kind::Stop, voice, it->second.label, it->second.loop, it->second.volume});
 }
 
 void RecordingAudioDevice::SetVolume(int voice, float volume) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     it->second.volume = volume;
-    records_.push_back({now(), AudioRecord::Kind::Volume, voice, it->second.label, it->second.loop, volume});
+    Record({now(), AudioRecord::Kind::Volume, voice, it->second.label, it->second.loop, volume});
 }
 
 bool RecordingAudioDevice::IsPlaying(int voice) {

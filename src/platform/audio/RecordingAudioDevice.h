@@ -56,6 +56,7 @@ private:
         std::string label;
     };
     double now() const { return clock_(); }
+    void Record(AudioRecord r);
     std::function<double()> clock_;
     std::map<int, Voice> voices_;
     int nextVoice_ = 1;

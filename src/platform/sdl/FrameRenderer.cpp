@@ -113,42 +113,92 @@ size_t TextStyleHash::operator()(const TextStyle& s) const {
 
 // ---------------------------------------------------------------- renderer
 
-FrameRenderer::FrameRenderer(SDL_Renderer* r) : r_(r) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* r) : r_(r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 FrameRenderer::~FrameRenderer() {
-    for (auto& [k, s] : sprites_)
-        if (s.tex) SDL_DestroyTexture(s.tex);
+    for (auto& [k, s] : sprites_) Free(s);
     for (auto& [k, t] : texts_)
         if (t.tex) SDL_DestroyTexture(t.tex);
 }
 
-SDL_Texture* FrameRenderer::SpriteTexture(const std::shared_ptr<Sprite>& s) {
+void FrameRenderer::Free(SpriteTex& e) {
+    if (e.tex) SDL_DestroyTexture(e.tex);
+    for (auto& [size, sc] : e.scaled)
+        if (sc.tex) SDL_DestroyTexture(sc.tex);
+    if (e.surface) SDL_FreeSurface(e.surface);
+    e.tex = nullptr;
+    e.surface = nullptr;
+    e.scaled.clear();
+}
+
+FrameRenderer::SpriteTex* FrameRenderer::SpriteEntry(const std::shared_ptr<Sprite>& s) {
     auto& e = sprites_[s.get()];
     if (e.sprite.lock() != s) {  // a new sprite at a reused address
-        if (e.tex) SDL_DestroyTexture(e.tex);
+        Free(e);
         e = SpriteTex{};
         e.sprite = s;
         e.version = ~uint64_t(0);
     }
     e.lastUsed = frame_;
-    if (e.tex && e.version == s->version) return e.tex;
-    if (e.tex) SDL_DestroyTexture(e.tex);
-    e.tex = nullptr;
+    if (e.tex && e.version == s->version) return &e;
+    Free(e);
     e.version = s->version;
     SDL_Surface* surf = nullptr;
     if (s->pixels && s->width > 0 && s->height > 0 &&
         s->pixels->size() >= size_t(s->width) * size_t(s->height) * 4) {
-        surf = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels->data(), s->width, s->height, 32, s->width * 4,
-                                                  SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels->data(), s->width, s->height, 32,
+                                                               s->width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (view) {
+            surf = SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(view);
+        }
     } else if (!s->file.empty()) {
-        surf = IMG_Load(s->file.c_str());
-        if (!surf) Log::Warning("sprite: cannot read " + s->file + ": " + IMG_GetError());
+        if (SDL_Surface* img = IMG_Load(s->file.c_str())) {
+            surf = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(img);
+        } else {
+            Log::Warning("sprite: cannot read " + s->file + ": " + IMG_GetError());
+        }
     }
     if (!surf) return nullptr;
+    e.opaque = true;
+    for (int y = 0; y < surf->h && e.opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
+        for (int x = 0; x < surf->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                e.opaque = false;
+                break;
+            }
+    }
     e.tex = SDL_CreateTextureFromSurface(r_, surf);
-    SDL_FreeSurface(surf);
     if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-    return e.tex;
+    if (software_)
+        e.surface = surf;
+    else
+        SDL_FreeSurface(surf);
+    return e.tex ? &e : nullptr;
+}
+
+SDL_Texture* FrameRenderer::ScaledTexture(SpriteTex& e, int w, int h) {
+    if (!e.surface || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    auto key = std::make_pair(w, h);
+    if (auto it = e.scaled.find(key); it != e.scaled.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.tex;
+    }
+    // A picture whose size keeps changing (a scale tween) is scaled while drawn instead.
+    if (e.scaled.size() >= 8) return nullptr;
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!dst) return nullptr;
+    SDL_Texture* tex = nullptr;
+    if (SDL_SoftStretchLinear(e.surface, nullptr, dst, nullptr) == 0) tex = SDL_CreateTextureFromSurface(r_, dst);
+    SDL_FreeSurface(dst);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    e.scaled[key] = {tex, frame_};
+    return tex;
 }
 
 FrameRenderer::TextTex& FrameRenderer::Text(const TextStyle& style) {
@@ -195,17 +245,24 @@ void FrameRenderer::Draw(const DrawList& items) {
     if (frame_ % 60 == 0) Evict();
 }
 
-namespace {
-
 // Draws the texture's src part onto the screen parallelogram with top-left a,
 // top-right b and bottom-left c. Rectangles (the usual case) go through the
 // renderer's copy, which samples texels exactly; anything skewed through geometry.
-void CopyTo(SDL_Renderer* r, SDL_Texture* tex, SDL_Color col, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c,
+void FrameRenderer::CopyTo(SDL_Texture* tex, SpriteTex* sprite, SDL_Color col, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c,
             float su0, float sv0, float su1, float sv1, bool flipU, bool flipV) {
+    SDL_Renderer* r = r_;
     float ex = b.x - a.x, ey = b.y - a.y, fx = c.x - a.x, fy = c.y - a.y;
     float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(fx * fx + fy * fy);
     if (w < 1e-4f || h < 1e-4f) return;
     float cosine = (ex * fx + ey * fy) / (w * h);
+    if (tex) {
+        bool opaque = sprite && sprite->opaque && col.a == 255;
+        SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        SDL_SetTextureBlendMode(tex, mode);
+        if (sprite)
+            for (auto& [size, sc] : sprite->scaled)
+                if (sc.tex) SDL_SetTextureBlendMode(sc.tex, mode);
+    }
     if (std::fabs(cosine) < 1e-3f) {
         float cross = ex * fy - ey * fx;
         if (cross < 0) flipV = !flipV;  // mirrored: draw flipped
@@ -213,7 +270,10 @@ void CopyTo(SDL_Renderer* r, SDL_Texture* tex, SDL_Color col, SDL_FPoint a, SDL_
         SDL_FRect dst{a.x + (ex + fx) / 2 - w / 2, a.y + (ey + fy) / 2 - h / 2, w, h};
         if (!tex && std::fabs(angle) < 1e-3) {
             SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
+            // Opaque fills are plain writes, much cheaper than blending on software.
+            if (col.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(r, &dst);
+            if (col.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
             return;
         }
         if (tex) {
@@ -222,7 +282,23 @@ void CopyTo(SDL_Renderer* r, SDL_Texture* tex, SDL_Color col, SDL_FPoint a, SDL_
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
             int flip = (flipU ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+            // The plain copy is much faster than the rotating one on the software renderer.
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            if (flip == 0 && std::fabs(angle) < 1e-3 && sprite && src.x == 0 && src.y == 0 && src.w == tw && src.h == th) {
+                int w = int(std::lround(dst.w)), h = int(std::lround(dst.h));
+                if (SDL_Texture* scaled = (w == tw && h == th) ? nullptr : ScaledTexture(*sprite, w, h)) {
+                    SDL_SetTextureColorMod(scaled, col.r, col.g, col.b);
+                    SDL_SetTextureAlphaMod(scaled, col.a);
+                    SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), w, h};
+                    SDL_RenderCopy(r, scaled, nullptr, &at);
+                    return;
+                }
+            }
+            if (flip == 0 && std::fabs(angle) < 1e-3)
+                SDL_RenderCopyF(r, tex, &src, &dst);
+            else
+                SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
             return;
         }
     }
@@ -237,11 +313,10 @@ void CopyTo(SDL_Renderer* r, SDL_Texture* tex, SDL_Color col, SDL_FPoint a, SDL_
     SDL_RenderGeometry(r, tex, v, 4, kIdx, 6);
 }
 
-}  // namespace
-
 void FrameRenderer::DrawQuadItem(const DrawQuad& q) {
     if (q.color.a <= 0) return;
-    SDL_Texture* tex = q.sprite ? SpriteTexture(q.sprite) : nullptr;
+    SpriteTex* entry = q.sprite ? SpriteEntry(q.sprite) : nullptr;
+    SDL_Texture* tex = entry ? entry->tex : nullptr;
     if (q.sprite && !tex) return;  // an unreadable picture draws nothing
     SDL_Color col = ToSdl(q.color);
     const Vec2 ll = q.corners[0], ul = q.corners[1], lr = q.corners[3];
@@ -288,7 +363,7 @@ void FrameRenderer::DrawQuadItem(const DrawQuad& q) {
     // Texture columns follow u (mirrored by flipX); rows run top down, so v flips.
     float tu0 = q.flipX ? 1 - u1 : u0, tu1 = q.flipX ? 1 - u0 : u1;
     float tv0 = q.flipY ? v0 : 1 - v1, tv1 = q.flipY ? v1 : 1 - v0;
-    CopyTo(r_, tex, col, at(u0, v1), at(u1, v1), at(u0, v0), tu0 * float(tw), tv0 * float(th), tu1 * float(tw),
+    CopyTo(tex, entry, col, at(u0, v1), at(u1, v1), at(u0, v0), tu0 * float(tw), tv0 * float(th), tu1 * float(tw),
            tv1 * float(th), q.flipX, q.flipY);
 }
 
@@ -312,17 +387,26 @@ void FrameRenderer::DrawTextItem(const DrawText& t) {
     float x0 = L.left - 1, y0 = L.top, x1 = x0 + float(tw), y1 = y0 + float(th);
     SDL_Color col{255, 255, 255, Byte(t.alpha * t.style.color.a)};
     auto at = [&](float x, float y) { return ToScreen(t.toWorld.Apply({x, y})); };
-    CopyTo(r_, e.tex, col, at(x0, y0), at(x1, y0), at(x0, y1), 0, 0, float(tw), float(th), false, false);
+    CopyTo(e.tex, nullptr, col, at(x0, y0), at(x1, y0), at(x0, y1), 0, 0, float(tw), float(th), false, false);
 }
 
 void FrameRenderer::Evict() {
     for (auto it = sprites_.begin(); it != sprites_.end();) {
-        if (it->second.sprite.expired() || frame_ - it->second.lastUsed > 600) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        auto& e = it->second;
+        if (e.sprite.expired() || frame_ - e.lastUsed > 600) {
+            Free(e);
             it = sprites_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        for (auto sc = e.scaled.begin(); sc != e.scaled.end();) {
+            if (frame_ - sc->second.lastUsed > 60) {
+                if (sc->second.tex) SDL_DestroyTexture(sc->second.tex);
+                sc = e.scaled.erase(sc);
+            } else {
+                ++sc;
+            }
+        }
+        ++it;
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > 300) {

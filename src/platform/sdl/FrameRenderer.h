@@ -54,11 +54,20 @@ public:
     const TextLayout& Layout(const TextStyle& style);
 
 private:
+    struct Scaled {
+        SDL_Texture* tex = nullptr;
+        int64_t lastUsed = 0;
+    };
     struct SpriteTex {
         std::weak_ptr<Sprite> sprite;
         SDL_Texture* tex = nullptr;
         uint64_t version = 0;
         int64_t lastUsed = 0;
+        bool opaque = false;  // every pixel fully opaque: drawn without blending
+        // Software renderers only: the decoded picture and copies at the sizes it is
+        // drawn at, so that drawing is a plain blend without scaling.
+        SDL_Surface* surface = nullptr;
+        std::map<std::pair<int, int>, Scaled> scaled;
     };
     struct TextTex {
         TextLayout layout;
@@ -66,13 +75,18 @@ private:
         bool rendered = false;
         int64_t lastUsed = 0;
     };
-    SDL_Texture* SpriteTexture(const std::shared_ptr<Sprite>& s);
+    SpriteTex* SpriteEntry(const std::shared_ptr<Sprite>& s);
+    void CopyTo(SDL_Texture* tex, SpriteTex* sprite, SDL_Color col, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c,
+                float su0, float sv0, float su1, float sv1, bool flipU, bool flipV);
+    SDL_Texture* ScaledTexture(SpriteTex& e, int w, int h);
+    static void Free(SpriteTex& e);
     TextTex& Text(const TextStyle& style);
     void DrawQuadItem(const DrawQuad& q);
     void DrawTextItem(const DrawText& t);
     void Evict();
 
     SDL_Renderer* r_;
+    bool software_ = false;
     int64_t frame_ = 0;
     std::map<const Sprite*, SpriteTex> sprites_;
     std::unordered_map<TextStyle, TextTex, TextStyleHash> texts_;

@@ -19,7 +19,7 @@ struct Offscreen::Impl {
 };
 
 Offscreen::Offscreen() : impl_(new Impl) {
-    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
     if (!impl_->renderer) {
         Log::Error(std::string("offscreen: cannot create a software renderer: ") + SDL_GetError());
@@ -58,8 +58,10 @@ bool Offscreen::SavePng(const std::string& pngPath) const {
 uint32_t Offscreen::PixelAt(int x, int y) const {
     if (!ok() || x < 0 || y < 0 || x >= 1280 || y >= 720) return 0;
     auto* s = impl_->surface;
-    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+    Uint32 px = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+    return (uint32_t(r) << 24) | (uint32_t(g) << 16) | (uint32_t(b) << 8) | a;
 }
 
 size_t Offscreen::cachedTexts() const { return ok() ? impl_->frame->cachedTexts() : 0; }

@@ -5,6 +5,7 @@
 // and hit-tested by sortingOrder (higher on top), then by scene order; inside a
 // canvas, later in tree order is on top. A nested canvas with overrideSorting
 // takes its own order; otherwise it belongs to its parent canvas.
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -21,6 +22,7 @@ public:
     bool overrideSorting = false;
 
     void Read(engine::Fields& f) override;
+    std::unique_ptr<engine::Component> CloneComponent() const override { return std::make_unique<Canvas>(*this); }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -46,6 +48,7 @@ public:
     bool ignoreParentGroups = false;
 
     void Read(engine::Fields& f) override;
+    std::unique_ptr<engine::Component> CloneComponent() const override { return std::make_unique<CanvasGroup>(*this); }
 
     // Product of the enabled groups' alphas from obj up (stops after a group that ignores its parents).
     static float EffectiveAlpha(const Object* obj);

@@ -1,6 +1,8 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -44,38 +46,88 @@ constexpr float kDoubleClickTime = 0.3f;
 
 // --- raycasting
 
+// What a component type means to the raycast, cached by type (dynamic_cast through
+// the controls' interface bases is slow, and most components are none of these).
+enum Kind : uint8_t { kNone = 0, kGraphic = 1, kGroup = 2, kCanvas = 4, kMask = 8 };
+
+uint8_t KindOf(engine::Component* c) {
+    static std::vector<std::pair<const std::type_info*, uint8_t>> cache;
+    const std::type_info* t = &typeid(*c);
+    for (auto& [type, kind] : cache)
+        if (type == t) return kind;
+    uint8_t k = kNone;
+    if (dynamic_cast<Graphic*>(c)) k |= kGraphic;
+    if (dynamic_cast<CanvasGroup*>(c)) k |= kGroup;
+    if (dynamic_cast<Canvas*>(c)) k |= kCanvas;
+    if (dynamic_cast<Mask*>(c) || dynamic_cast<RectMask2D*>(c)) k |= kMask;
+    cache.push_back({t, k});
+    return k;
+}
+
+// One pass over a canvas tree, carrying each parent's world matrix and rect down so
+// every object costs O(1). The placement rules are the engine's (Object.cpp):
+// size = sizeDelta + anchor span * parent size; position = anchor reference + anchoredPosition.
 struct Walker {
     Vec2 world;
     std::vector<RaycastResult>* out;
     int depth = 0;
 
-    void Visit(Object* o, int order, bool blocked) {
+    static engine::Mat2D Local(const Object* o, const engine::Rect* parentRect, engine::Rect& rectOut) {
+        Vec2 p;
+        if (const engine::RectData* r = o->rectData()) {
+            Vec2 ps = parentRect ? Vec2{parentRect->width, parentRect->height} : Vec2{0, 0};
+            Vec2 size{r->sizeDelta.x + (r->anchorMax.x - r->anchorMin.x) * ps.x,
+                      r->sizeDelta.y + (r->anchorMax.y - r->anchorMin.y) * ps.y};
+            rectOut = {-r->pivot.x * size.x, -r->pivot.y * size.y, size.x, size.y};
+            if (parentRect) {
+                Vec2 a{r->anchorMin.x + (r->anchorMax.x - r->anchorMin.x) * r->pivot.x,
+                       r->anchorMin.y + (r->anchorMax.y - r->anchorMin.y) * r->pivot.y};
+                p = {parentRect->x + a.x * parentRect->width, parentRect->y + a.y * parentRect->height};
+            }
+            p = p + r->anchoredPosition;
+        } else {
+            rectOut = {};
+            p = o->localPosition().xy();
+        }
+        engine::Vec3 sc = o->localScale();
+        if (o->localRotation() == 0) return {sc.x, 0, 0, sc.y, p.x, p.y};
+        return engine::Mat2D::TRS(p, o->localRotation(), {sc.x, sc.y});
+    }
+
+    void Visit(Object* o, const engine::Mat2D& parentWorld, const engine::Rect* parentRect, int order, bool blocked) {
         if (o->destroying() || !o->activeSelf()) return;
         ++depth;
+        engine::Rect rect;
+        engine::Mat2D m = parentWorld * Local(o, parentRect, rect);
+        bool clipped = false;
+        Graphic* target = nullptr;
         for (auto& c : o->components()) {
-            if (!c->enabled()) continue;
-            if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
-                if (g->ignoreParentGroups) blocked = !g->blocksRaycasts;
-                else blocked = blocked || !g->blocksRaycasts;
-            } else if (auto* cv = dynamic_cast<Canvas*>(c.get())) {
+            engine::Component* comp = c.get();
+            if (!comp->enabled()) continue;
+            uint8_t kind = KindOf(comp);
+            if (kind == kNone) continue;
+            if (kind & kGraphic) {
+                auto* g = static_cast<Graphic*>(comp);
+                if (!target && g->raycastTarget()) target = g;
+            }
+            if (kind & kGroup) {
+                auto* cg = static_cast<CanvasGroup*>(comp);
+                if (cg->ignoreParentGroups) blocked = !cg->blocksRaycasts;
+                else blocked = blocked || !cg->blocksRaycasts;
+            }
+            if (kind & kCanvas) {
+                auto* cv = static_cast<Canvas*>(comp);
                 if (cv->overrideSorting) order = cv->sortingOrder;
             }
+            if (kind & kMask) clipped = true;
         }
-        bool inside = o->LocalRect().Contains(o->WorldToLocal(world));
-        bool clipped = false;
-        for (auto& c : o->components())
-            if (c->enabled() && (dynamic_cast<Mask*>(c.get()) || dynamic_cast<RectMask2D*>(c.get()))) clipped = true;
-        if (clipped && !inside) return;  // nothing below a mask is hit outside it
-        if (!blocked && inside) {
-            for (auto& c : o->components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (g && g->enabled() && g->raycastTarget()) {
-                    out->push_back({o, order, depth});
-                    break;
-                }
-            }
+        if (target || clipped) {
+            bool inside = rect.Contains(m.Inverse().Apply(world));
+            if (clipped && !inside) return;  // nothing below a mask is hit outside it
+            if (target && inside && !blocked) out->push_back({o, order, depth});
         }
-        for (int i = 0; i < o->childCount(); ++i) Visit(o->GetChild(i), order, blocked);
+        const engine::Rect* childParentRect = o->hasRect() ? &rect : nullptr;
+        for (int i = 0, n = o->childCount(); i < n; ++i) Visit(o->GetChild(i), m, childParentRect, order, blocked);
     }
 };
 
@@ -84,8 +136,12 @@ std::vector<RaycastResult> UiRaycast(Vec2 screen) {
     Walker w{engine::Input::ScreenToWorld(screen), &hits};
     for (Canvas* c : Canvas::SortedRootCanvases()) {
         // Groups above the canvas still count.
-        bool blocked = !CanvasGroup::AllowsRaycasts(c->object()->parent());
-        w.Visit(c->object(), c->sortingOrder, blocked);
+        Object* co = c->object();
+        Object* parent = co->parent();
+        bool blocked = !CanvasGroup::AllowsRaycasts(parent);
+        engine::Rect parentRect = parent ? parent->LocalRect() : engine::Rect{};
+        w.Visit(co, parent ? parent->WorldMatrix() : engine::Mat2D{}, parent && parent->hasRect() ? &parentRect : nullptr,
+                c->sortingOrder, blocked);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -278,6 +334,7 @@ Object* EventSystem::Raycast(Vec2 screen) {
 }
 
 int EventSystem::AddRaycaster(Raycaster r) {
+    Install();  // world objects alone need routing too
     Raycasters().push_back({++nextRaycasterId, std::move(r)});
     return nextRaycasterId;
 }

@@ -15,6 +15,8 @@
 // up goes to the press, then a click when the click handler under the pointer is
 // the press; then the drag ends. The selected object gets update-selected each frame.
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -45,6 +47,7 @@ public:
 
     // Extra raycasters (2D colliders): add their hits under a screen point.
     // Their hits rank below every UI hit, in raycaster order, then as they sort them.
+    // Raycasters stay across Engines until removed; adding one installs the routing.
     using Raycaster = std::function<void(Vec2 screen, std::vector<RaycastResult>& out)>;
     static int AddRaycaster(Raycaster r);
     static void RemoveRaycaster(int id);
@@ -75,11 +78,15 @@ struct ExecuteEvents {
     template <class H>
     static std::vector<H*> Handlers(Object* obj);
     // Calls fn on every enabled handler of kind H on obj; true when there was one.
+    // A handler destroyed by an earlier one (DestroyImmediate) is skipped.
     template <class H, class Fn>
     static bool Execute(Object* obj, Fn&& fn) {
-        if (!obj) return false;
-        auto hs = Handlers<H>(obj);
-        for (H* h : hs) fn(h);
+        if (!obj || !obj->activeInHierarchy()) return false;
+        std::vector<std::pair<H*, std::shared_ptr<engine::LifeToken>>> hs;
+        for (auto& c : obj->components())
+            if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) hs.emplace_back(h, c->lifeToken());
+        for (auto& [h, life] : hs)
+            if (life->alive) fn(h);
         return !hs.empty();
     }
     // The object itself or the nearest parent with a handler of kind H.

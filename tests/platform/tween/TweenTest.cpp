@@ -284,3 +284,20 @@ TEST(Tween, NewEngineStartsWithNoTweens) {
     fresh->Frame(kDt);
     EXPECT_EQ(v, 0);
 }
+
+TEST(Sequence, LoopsRewindItsTweensAndRepeatItsCallbacks) {
+    for (LoopType type : {LoopType::Restart, LoopType::Yoyo}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        TestEngine eng;
+        Object* o = Object::Create("o");
+        int calls = 0;
+        auto seq = MakeSequence()->Append(MoveLocalX(o, 10, 1)->SetEase(Ease::Linear))->AppendCallback([&] { ++calls; });
+        seq->SetLoops(2, type);
+        Frames(eng, 10);  // 1.25 s
+        EXPECT_FLOAT_EQ(o->localPosition().x, type == LoopType::Restart ? 2.5f : 7.5f);
+        Frames(eng, 6);
+        EXPECT_FLOAT_EQ(o->localPosition().x, type == LoopType::Restart ? 10 : 0);
+        EXPECT_EQ(calls, 2);
+        EXPECT_FALSE(seq->active());
+    }
+}

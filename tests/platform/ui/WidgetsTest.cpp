@@ -266,3 +266,17 @@ TEST_F(WidgetsTest, SpriteRenderersSortByLayerThenOrder) {
     EXPECT_EQ(sorted, (std::vector<ui::SpriteRenderer*>{b, d, c, a}));
     ui::SortingLayers::Set({});
 }
+
+TEST_F(WidgetsTest, CopiesKeepStateSetByCode) {
+    Object* canvas = MakeCanvas("Canvas_ui");
+    Object* o = MakeRect("icon", canvas, 640, 360, 50, 50);
+    o->GetComponent<ui::Image>()->SetColor({1, 0, 0, 0.5f});
+    o->AddComponent<ui::CanvasGroup>()->alpha = 0.25f;
+    o->AddComponent<ui::Text>()->SetText("x");
+    Object* copy = Object::Clone(o, canvas);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<ui::Image>()->color(), (engine::Color{1, 0, 0, 0.5f}));
+    EXPECT_FLOAT_EQ(copy->GetComponent<ui::CanvasGroup>()->alpha, 0.25f);
+    EXPECT_EQ(copy->GetComponent<ui::Text>()->text(), "x");
+    EXPECT_NEAR(copy->GetComponent<ui::Image>()->EffectiveAlpha(), 0.125f, 1e-6);
+}
