@@ -6,12 +6,14 @@
 #include "core/PanelManager.h"
 #include "core/SQLManager.h"
 #include "core/SQLiteTT.h"
+#include "core/SaveHandler.h"
 #include "core/audioManager.h"
 #include "core/resoursesPool.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefs.h"
+#include "scene/PlaySceneLinks.h"
 #include "ui/uiManager.h"
 
 ENGINE_COMPONENT(gameSceneManager, "gameSceneManager");
@@ -65,9 +67,13 @@ void gameSceneManager::Read(engine::Fields& f) {
 void gameSceneManager::Awake() {
     instance = this;
     WirePanelStack();
+    PlaySceneLinks::Connect();
     // The home screen makes the state store; a play scene entered straight (the
     // debug start, tests) makes it here rather than fail on its first read.
-    if (!SQLiter::SQLiteTT::Instance) ad_SQL::GetInstance();
+    if (!SQLiter::SQLiteTT::Instance) {
+        SaveHandler::Initialize();  // once per run; a no-op when it already ran
+        ad_SQL::GetInstance();
+    }
     if (GameManager::cur_level != GameManager::Home_level) {
         GameManager* gm = GameManager::GetInstance();
         const int n = gm->GetCurScene();

@@ -1,165 +1,152 @@
 #include "scene/GuiziLinks.h"
 
-#include <charconv>
 #include <set>
-#include <sstream>
-#include <vector>
 
+#include "core/NewEventInterface.h"
+#include "core/PanelManager.h"
+#include "core/SQLManager.h"
 #include "core/audioManager.h"
+#include "core/gameSceneManager.h"
+#include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Prefs.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "scene/scenePanel_common.h"
+#include "ui/readItemData.h"
+#include "ui/uiManager.h"
 
 namespace {
 
-// Same key and value shapes as the state facade ("L" chapter scene family index,
-// value "key|text"), so a later switch to the facade reads the same texts.
-std::string Key(const std::string& family, int level, int scene, int index = 0) {
-    return "L" + std::to_string(level) + std::to_string(scene) + family + std::to_string(index);
-}
-
-std::string Read(const std::string& key) {
-    if (!engine::Prefs::HasKey(key)) return "-1";
-    std::string v = engine::Prefs::GetString(key);
-    auto bar = v.find('|');
-    if (bar == std::string::npos) return v;
-    auto end = v.find('|', bar + 1);
-    return v.substr(bar + 1, end == std::string::npos ? std::string::npos : end - bar - 1);
-}
-
-void Write(const std::string& key, const std::string& value) { engine::Prefs::SetString(key, key + "|" + value); }
-
-int ReadInt(const std::string& key, int def) {
-    std::string v = Read(key);
-    int out = def;
-    auto r = std::from_chars(v.data(), v.data() + v.size(), out);
-    return r.ec == std::errc() && r.ptr == v.data() + v.size() ? out : def;
-}
-
-std::vector<std::string> Split(const std::string& s) {
-    std::vector<std::string> out;
-    std::stringstream ss(s);
-    std::string part;
-    while (std::getline(ss, part, ',')) out.push_back(part);
-    return out;
-}
-
-bool Member(const std::string& list, const std::string& name) {
-    if (list == "-1" || list.empty()) return false;
-    for (auto& p : Split(list))
-        if (p == name) return true;
-    return false;
-}
-
-void DropFrom(const std::string& key, const std::string& name) {
-    std::string list = Read(key);
-    if (!Member(list, name)) return;
-    std::string out;
-    for (auto& p : Split(list)) {
-        if (p == name) continue;
-        if (!out.empty()) out += ",";
-        out += p;
-    }
-    Write(key, out);
-}
-
-void AddTo(const std::string& key, const std::string& name) {
-    std::string list = Read(key);
-    if (list == "-1" || list.empty()) {
-        Write(key, name);
-    } else if (!Member(list, name)) {
-        Write(key, list + "," + name);
-    }
-}
-
 void Missing(const std::string& what) {
     static std::set<std::string> told;
-    if (told.insert(what).second) engine::Log::Warning("scene operations: " + what + " is not in this build");
+    if (told.insert(what).second) engine::Log::Warning("scene operations: " + what + " is missing");
+}
+
+SQLManager& Sql() { return *SQLManager::GetInstance(); }
+
+gameSceneManager* Gsm(const std::string& what) {
+    auto* g = gameSceneManager::instance.lock();
+    if (!g) Missing("the play-scene root (" + what + ")");
+    return g;
 }
 
 GuiziLinks Defaults() {
     GuiziLinks l;
-    l.SaveOverGuiZi = [](int lv, int sc, int i, int v) { Write(Key("_OverGuiZi", lv, sc, i), std::to_string(v)); };
-    l.GetOverGuiZi = [](int lv, int sc, int i) { return ReadInt(Key("_OverGuiZi", lv, sc, i), -1); };
-    l.ChangeOPState = [](const std::string& n, int lv, int sc, bool o) { Write(Key("OP" + n, lv, sc), o ? "1" : "0"); };
-    l.GetOPState = [](const std::string& n, int lv, int sc, bool def) {
-        std::string v = Read(Key("OP" + n, lv, sc));
-        return v == "-1" ? def : v == "1";
-    };
-    l.ChangeGuiZiState = [](int g, int lv, int sc, bool o) {
-        Write(Key("_GuiZiState_" + std::to_string(g), lv, sc), o ? "1" : "0");
-    };
-    l.GetGuiZiState = [](const std::string& g, int lv, int sc) { return ReadInt(Key("_GuiZiState_" + g, lv, sc), -1); };
-    l.addCanOpenName = [](const std::string& n, int sc, int lv) {
-        DropFrom(Key("AllDontCanOpenName", lv, sc), n);
-        AddTo(Key("AllCanOpenName", lv, sc), n);
-    };
-    l.addDontCanOpenName = [](const std::string& n, int sc, int lv) {
-        DropFrom(Key("AllCanOpenName", lv, sc), n);
-        AddTo(Key("AllDontCanOpenName", lv, sc), n);
-    };
-    l.GetAllCanOpenName = [](int lv, int sc) { return Read(Key("AllCanOpenName", lv, sc)); };
-    l.GetAllDontCanOpenName = [](int lv, int sc) { return Read(Key("AllDontCanOpenName", lv, sc)); };
+    l.SaveOverGuiZi = [](int lv, int sc, int i, int v) { Sql().SaveOverGuiZi(lv, sc, i, v); };
+    l.GetOverGuiZi = [](int lv, int sc, int i) { return Sql().GetOverGuiZi(lv, sc, i); };
+    l.ChangeOPState = [](const std::string& n, int lv, int sc, bool o) { Sql().ChangeOPState(n, lv, sc, o); };
+    l.GetOPState = [](const std::string& n, int lv, int sc, bool def) { return Sql().GetOPState(n, lv, sc, def); };
+    l.ChangeGuiZiState = [](int g, int lv, int sc, bool o) { Sql().ChangeGuiZiState(g, lv, sc, o); };
+    l.GetGuiZiState = [](const std::string& g, int lv, int sc) { return Sql().GetGuiZiState(g, lv, sc); };
+    l.addCanOpenName = [](const std::string& n, int sc, int lv) { Sql().addCanOpenName(n, sc, lv); };
+    l.addDontCanOpenName = [](const std::string& n, int sc, int lv) { Sql().addDontCanOpenName(n, sc, lv); };
+    l.GetAllCanOpenName = [](int lv, int sc) { return Sql().GetAllCanOpenName(lv, sc); };
+    l.GetAllDontCanOpenName = [](int lv, int sc) { return Sql().GetAllDontCanOpenName(lv, sc); };
     l.GetOtherInfo = [](const std::string& k, const std::string& def, int lv, int sc) {
-        std::string key = Key("OtherInfo_" + k, lv, sc);
-        return engine::Prefs::HasKey(key) ? Read(key) : def;
+        return Sql().GetOtherInfo(k, def, lv, sc);
     };
-    l.SetOtherInfo = [](const std::string& k, const std::string& v, int lv, int sc) {
-        Write(Key("OtherInfo_" + k, lv, sc), v);
-    };
-    l.ChangeGetItemState = [](const std::string& n, int lv, bool get) {
-        if (get) Write(Key("_GetItemState_" + n, lv, 0), "1");
-    };
-    l.GetGetItemState = [](const std::string& n, int lv) { return Read(Key("_GetItemState_" + n, lv, 0)) == "1"; };
-    l.ChangePutItemState = [](const std::string& n, int lv, int sc, bool put) {
-        Write(Key("_PutItemState_" + n, lv, sc), put ? "1" : "0");
-    };
-    l.GetPutItemState = [](const std::string& n, int lv, int sc) {
-        return Read(Key("_PutItemState_" + n, lv, sc)) == "1";
-    };
+    l.SetOtherInfo = [](const std::string& k, const std::string& v, int lv, int sc) { Sql().SetOtherInfo(k, v, lv, sc); };
+    l.ChangeGetItemState = [](const std::string& n, int lv, bool get) { Sql().ChangeGetItemState(n, lv, get); };
+    l.GetGetItemState = [](const std::string& n, int lv) { return Sql().GetGetItemState(n, lv); };
+    l.ChangePutItemState = [](const std::string& n, int lv, int sc, bool put) { Sql().ChangePutItemState(n, lv, sc, put); };
+    l.GetPutItemState = [](const std::string& n, int lv, int sc) { return Sql().GetPutItemState(n, lv, sc); };
     l.ChangePutItemState_canGet = [](const std::string& k, int lv, int sc, const std::string& all) {
-        Write(Key("PutItemState_canGet_" + k, lv, sc), all);
+        Sql().ChangePutItemState_canGet(k, lv, sc, all);
     };
     l.GetPutItemState_canGet = [](const std::string& k, int lv, int sc, const std::string& def) {
-        std::string key = Key("PutItemState_canGet_" + k, lv, sc);
-        if (engine::Prefs::HasKey(key)) return Read(key);
-        return def.empty() ? std::string("-1") : def;
+        return Sql().GetPutItemState_canGet(k, lv, sc, def);
     };
-    l.GetItemCount = [](const std::string&) {
-        Missing("the inventory");
-        return 0;
+    l.GetItemCount = [](const std::string& n) { return Sql().GetItemCount(n); };
+
+    l.hasPlaySceneRoot = [] { return static_cast<bool>(gameSceneManager::instance); };
+    l.registerGlobalOP = [](const std::string& k, engine::Object* o) {
+        if (auto* g = Gsm("registerGlobalOP")) g->registerGlobalOP(k, o);
+    };
+    l.FindGlobalOBJ = [](const std::string& k) -> engine::Object* {
+        auto* g = gameSceneManager::instance.lock();
+        return g ? g->FindGlobalOBJ(k) : nullptr;
+    };
+    l.useItem = [](const std::string& n, bool sound) {
+        if (auto* g = Gsm("useItem")) g->useItem(n, sound);
+    };
+    l.getItem = [](engine::Object* item, const std::string& n, int uses) {
+        if (auto* g = Gsm("getItem")) g->getItem(item, n, uses);
+    };
+    l.initAddItem = [](const std::string& n) {
+        if (auto* u = uiManager::instance.lock())
+            u->initAddItem(n);
+        else
+            Missing("the inventory bar");
+    };
+    l.ClearselectItem = [] {
+        if (auto* g = Gsm("ClearselectItem")) g->ClearselectItem();
+    };
+    l.seleOBJ = []() -> engine::Object* {
+        auto* g = gameSceneManager::instance.lock();
+        return g ? g->GetSelectOBJ() : nullptr;
+    };
+    l.lastPanel = [](bool showInit, bool dele) {
+        if (auto* g = Gsm("lastPanel")) g->lastPanel(showInit, dele);
+    };
+    l.hudObject = []() -> engine::Object* {
+        auto* u = uiManager::instance.lock();
+        return u ? u->object() : nullptr;
     };
 
-    l.hasPlaySceneRoot = [] { return false; };
-    l.registerGlobalOP = [](const std::string&, engine::Object*) {};
-    l.FindGlobalOBJ = [](const std::string&) -> engine::Object* { return nullptr; };
-    l.useItem = [](const std::string& n, bool) { Missing("the play-scene root (useItem " + n + ")"); };
-    l.getItem = [](engine::Object*, const std::string& n, int) { Missing("the play-scene root (getItem " + n + ")"); };
-    l.initAddItem = [](const std::string&) { Missing("the inventory bar"); };
-    l.ClearselectItem = [] {};
-    l.seleOBJ = []() -> engine::Object* { return nullptr; };
-    l.lastPanel = [](bool, bool) { Missing("the panel stack"); };
-    l.hudObject = []() -> engine::Object* { return nullptr; };
-
-    l.GetPanel = [](const std::string&) -> engine::Object* { return nullptr; };
-    l.sceneViewRoot = [](engine::Object* view) { return view; };
+    l.GetPanel = [](const std::string& n) { return PanelManager::GetPanel(n); };
+    l.sceneViewRoot = [](engine::Object* view) -> engine::Object* {
+        auto* v = view ? view->GetComponent<scenePanel_common>() : nullptr;
+        if (v && v->root) return v->root.lock();
+        return view;
+    };
     l.changeCurPage = [](int page) { Missing("the hint viewer (page " + std::to_string(page) + ")"); };
     l.showCLP = [](const std::string& n) { Missing("the clue-card panel (" + n + ")"); };
-    l.getMiaoshuInfo = [](const std::string&) { return std::string(); };
-    l.setUiShow = [](bool) {};
+    l.getMiaoshuInfo = [](const std::string& n) { return readItemData::getMiaoshuInfo(n); };
+    l.setUiShow = [](bool shown) { PanelManager::isUiShow = shown; };
 
-    l.bindTap = [](engine::Object*, std::function<void(engine::Object*)>, const std::string&) {
-        Missing("the tap binder");
+    l.bindTap = [](engine::Object* go, std::function<void(engine::Object*)> handler, const std::string& nType) {
+        if (nType == "ButtononClick") go->GetOrAddComponent<ui::Button>();
+        NewEventInterface::AddOnEvent(go, std::move(handler), nType);
     };
 
-    l.hasPicture = [](engine::Object*) { return false; };
-    l.pictureAlpha = [](engine::Object*) { return 1.f; };
-    l.setPictureAlpha = [](engine::Object*, float) {};
-    l.setPictureColor = [](engine::Object*, float, float, float, float) {};
-    l.showSprite = [](engine::Object*, const std::string&) { return false; };
-    l.setText = [](engine::Object*, const std::string&) {};
-    l.getText = [](engine::Object*) { return std::string(); };
-    l.systemLanguage = [] { return std::string("en"); };
+    l.hasPicture = [](engine::Object* go) { return go && go->GetComponent<ui::Image>() != nullptr; };
+    l.pictureAlpha = [](engine::Object* go) {
+        auto* i = go ? go->GetComponent<ui::Image>() : nullptr;
+        return i ? i->alpha() : 1.f;
+    };
+    l.setPictureAlpha = [](engine::Object* go, float a) {
+        if (auto* i = go ? go->GetComponent<ui::Image>() : nullptr) i->SetAlpha(a);
+    };
+    l.setPictureColor = [](engine::Object* go, float r, float g, float b, float a) {
+        if (auto* i = go ? go->GetComponent<ui::Image>() : nullptr) i->SetColor(engine::Color{r, g, b, a});
+    };
+    l.showSprite = [](engine::Object* go, const std::string& path) {
+        auto* i = go ? go->GetComponent<ui::Image>() : nullptr;
+        if (!i) return false;
+        auto sprite = engine::Resources::LoadSprite(path);
+        if (!sprite) return false;
+        i->SetSprite(std::move(sprite));
+        i->SetNativeSize();
+        return true;
+    };
+    l.setText = [](engine::Object* go, const std::string& text) {
+        if (auto* t = go ? go->GetComponent<ui::Text>() : nullptr) t->SetText(text);
+    };
+    l.getText = [](engine::Object* go) {
+        auto* t = go ? go->GetComponent<ui::Text>() : nullptr;
+        return t ? t->text() : std::string();
+    };
+    l.systemLanguage = [] {
+        switch (engine::App::systemLanguage()) {
+            case engine::SystemLanguage::Chinese:
+            case engine::SystemLanguage::ChineseSimplified:
+            case engine::SystemLanguage::ChineseTraditional: return std::string("zh");
+            case engine::SystemLanguage::Japanese: return std::string("ja");
+            default: return std::string("other");
+        }
+    };
 
     l.playSound = [](const std::string& path) { audioManager::GetInstance()->PlaySoundEffect(path); };
     return l;

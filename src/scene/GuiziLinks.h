@@ -5,9 +5,8 @@
 // operations free of those classes' headers, lets each link be pointed at its
 // owner in one place, and lets tests record what the operations ask for.
 //
-// The defaults (GuiziLinks.cpp) keep states in the preferences under the state
-// facade's key formats, play sounds through audioManager and log when a service
-// that is not in the build is asked for.
+// The defaults (GuiziLinks.cpp) call the real owners; a service that is not
+// there (no play-scene root, no hint viewer yet) is logged once and skipped.
 #include <functional>
 #include <string>
 

@@ -334,11 +334,9 @@ void baseGuizi::OtherCheck() {
                 continue;
             }
             int scene = sceneInGame, level = LevelInGame;
-            if (parts.size() >= 2) {
-                auto n = ParseNumbers(field, entry.substr(entry.find(',') + 1), 1, 2);
-                if (!n) continue;
-                scene = (*n)[0];
-                if (n->size() == 2) level = (*n)[1];
+            if ((parts.size() >= 2 && !ParseInt(parts[1], scene)) || (parts.size() == 3 && !ParseInt(parts[2], level))) {
+                LogMalformed(field, entry);
+                continue;
             }
             L().ChangeOPState(parts[0], level, scene, open);
         }

@@ -111,6 +111,13 @@ bool uiManager::barShown() const { return itemRootShow && itemRootShow->activeSe
 void uiManager::SetStripWidth(int slots) {
     Object* strip = itemRoot.lock();
     if (!strip) return;
+    // The strip lays its slots out in a row, one slot width apart, so copies made
+    // from the template line up after the ready slots.
+    const auto children = strip->Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        engine::Vec2 p = children[i]->anchoredPosition();
+        children[i]->SetAnchoredPosition({kSlotWidth * (static_cast<float>(i) + 0.5f), p.y});
+    }
     strip->SetSizeDelta({kSlotWidth * static_cast<float>(slots), strip->sizeDelta().y});
     Log::Info(std::to_string(slots) + "-----------asdasd");
 }
