@@ -1,5 +1,7 @@
 #include "core/NewEventInterface.h"
 
+#include <algorithm>
+
 #include "platform/engine/Fields.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -10,64 +12,9 @@
 ENGINE_COMPONENT(NewEventInterface, "NewEventInterface");
 
 namespace {
-
 using Handler = std::function<void()>;
-
-// The three words that take over a component's own event instead of a binder slot.
-bool BindComponentWord(engine::Object* go, const std::string& nType, const Handler& h) {
-    if (nType == "ButtononClick") {
-        if (auto* b = go->GetComponent<ui::Button>()) {
-            b->onClick().RemoveEverything();
-            b->onClick().AddListener(h);
-        } else {
-            engine::Log::Error("没有Button组件: " + go->Path());
-        }
-        return true;
-    }
-    if (nType == "onEditEnd") {
-        if (auto* f = go->GetComponent<ui::InputField>()) {
-            f->onEndEdit().RemoveEverything();
-            f->onEndEdit().AddListener([h](const std::string&) { h(); });
-        } else {
-            engine::Log::Error("没有InputField组件: " + go->Path());
-        }
-        return true;
-    }
-    if (nType == "onSliderChang") {
-        if (auto* s = go->GetComponent<ui::Slider>()) {
-            s->onValueChanged().RemoveEverything();
-            s->onValueChanged().AddListener([h](float) { h(); });
-        } else {
-            engine::Log::Error("没有Slider组件: " + go->Path());
-        }
-        return true;
-    }
-    return false;
-}
-
-NewEventInterface::VoidDelegate* Slot(NewEventInterface* b, const std::string& nType) {
-    if (nType == "onClick") return &b->onClick;
-    if (nType == "onDown") return &b->onDown;
-    if (nType == "onUp") return &b->onUp;
-    if (nType == "onEnter") return &b->onEnter;
-    if (nType == "onExit") return &b->onExit;
-    if (nType == "onSelect") return &b->onSelect;
-    if (nType == "onUpdateSelect") return &b->onUpdateSelect;
-    if (nType == "onDrag") return &b->onDrag;
-    if (nType == "onPress") return &b->onPress;
-    if (nType == "OnBeginDrag") return &b->onBeginDrag;
-    if (nType == "onEndDrag") return &b->onEndDrag;
-    return nullptr;
-}
-
-bool IsSlotWord(const std::string& w) {
-    static const char* words[] = {"onClick", "onDown",  "onUp",    "onEnter",     "onExit",   "onSelect",
-                                  "onUpdateSelect", "onDrag", "onPress", "OnBeginDrag", "onEndDrag"};
-    for (const char* x : words)
-        if (w == x) return true;
-    return false;
-}
-
+const std::vector<std::string> kWords = {"onClick", "onDown", "onUp", "onEnter", "onExit", "onSelect",
+                                         "onUpdateSelect", "onDrag", "onPress", "OnBeginDrag", "onEndDrag"};
 }  // namespace
 
 NewEventInterface* NewEventInterface::Get(engine::Object* go) {
@@ -95,8 +42,9 @@ void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc, callBC1 bc1, c
         }
     };
     if (BindComponentWord(go, nType, h)) return;
-    if (!IsSlotWord(nType)) return;  // unknown words bind nothing
-    *Slot(Get(go), nType) = [h](engine::Object*, ui::BaseEventData*) { h(); };
+    // Unknown words bind nothing (and add no binder).
+    if (std::find(kWords.begin(), kWords.end(), nType) == kWords.end()) return;
+    *Get(go)->Slot(nType, kWords) = [h](engine::Object*, ui::BaseEventData*) { h(); };
 }
 
 void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc) { AddOnEvent(go, std::move(bc), nullptr, "onClick", {}); }
@@ -111,46 +59,4 @@ void NewEventInterface::AddOnEvent(engine::Object* go, callBC1 bc, std::vector<s
 
 void NewEventInterface::AddOnEvent(engine::Object* go, callBC1 bc, const std::string& nType, std::vector<std::any> args) {
     AddOnEvent(go, nullptr, std::move(bc), nType, std::move(args));
-}
-
-engine::Vec2 NewEventInterface::GetInutPosition() { return engine::Input::mousePosition(); }
-
-void NewEventInterface::Update() {
-    if (isPress && onPress) onPress(object(), &be);
-}
-
-// A press cannot end while the object is hidden; do not let it resume held.
-void NewEventInterface::OnDisable() { isPress = false; }
-
-void NewEventInterface::OnPointerEnter(ui::PointerEventData& e) {
-    if (onEnter) onEnter(object(), &e);
-}
-void NewEventInterface::OnPointerExit(ui::PointerEventData& e) {
-    if (onExit) onExit(object(), &e);
-}
-void NewEventInterface::OnDrag(ui::PointerEventData& e) {
-    if (onDrag) onDrag(object(), &e);
-}
-void NewEventInterface::OnPointerDown(ui::PointerEventData& e) {
-    isPress = true;
-    if (onDown) onDown(object(), &e);
-}
-void NewEventInterface::OnPointerUp(ui::PointerEventData& e) {
-    isPress = false;
-    if (onUp) onUp(object(), &e);
-}
-void NewEventInterface::OnPointerClick(ui::PointerEventData& e) {
-    if (onClick) onClick(object(), &e);
-}
-void NewEventInterface::OnSelect(ui::BaseEventData& e) {
-    if (onSelect) onSelect(object(), &e);
-}
-void NewEventInterface::OnUpdateSelected(ui::BaseEventData& e) {
-    if (onUpdateSelect) onUpdateSelect(object(), &e);
-}
-void NewEventInterface::OnBeginDrag(ui::PointerEventData& e) {
-    if (onBeginDrag) onBeginDrag(object(), &e);
-}
-void NewEventInterface::OnEndDrag(ui::PointerEventData& e) {
-    if (onEndDrag) onEndDrag(object(), &e);
 }

@@ -72,6 +72,10 @@ void GetItem_op::Start() {
         else
             engine::Log::Info("请添加--showItemGets" + std::to_string(i + 1));
         if (GetItemName[i].empty()) engine::Log::Info("第" + std::to_string(i) + "个道具名字没有设置");
+    }
+    // Automatic takes once every slot is found: a take tests all the others for
+    // the completion, and a slot not filled yet would count as taken.
+    for (int i = 0; i < itemCount; ++i) {
         engine::Object* item = items[i].lock();
         if (AotoGetItems[i] && (AutoTakeAlways() || (item && item->activeSelf()))) Click(nullptr, {std::any(i)});
     }

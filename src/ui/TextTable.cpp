@@ -104,6 +104,37 @@ bool ReadRow(const nlohmann::json& row, const std::string& path, size_t index,
     return true;
 }
 
+bool ForEachRow(const std::string& path, const RowKeys& keysOf, const RowFn& fn) {
+    nlohmann::json rows;
+    if (!LoadRows(path, rows)) return false;
+    size_t index = 0;
+    for (const auto& row : rows) {
+        ++index;
+        std::vector<std::string> cells;
+        if (!ReadRow(row, path, index, keysOf(row), cells)) continue;
+        if (!fn(cells)) break;
+    }
+    return true;
+}
+
+bool ForEachRow(const std::string& path, const std::vector<std::string>& keys, const RowFn& fn) {
+    return ForEachRow(path, [&keys](const nlohmann::json&) { return keys; }, fn);
+}
+
+std::string LookUp(const LanguageTexts& table, const std::string& id, const std::string& lang) {
+    auto it = table.find(id);
+    if (it == table.end()) {
+        engine::Log::Info("当前EXCEl里没有该游戏提示，请添加GameID--" + id);
+        return "";
+    }
+    auto found = it->second.find(lang);
+    if (found == it->second.end()) {
+        engine::Log::Info("当前EXCEl里没有该国家提示，请添加Contury--" + lang);
+        return "";
+    }
+    return found->second;
+}
+
 void ResetOnce(bool& registered, std::function<void()> fn) {
     if (registered) return;
     registered = true;

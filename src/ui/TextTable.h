@@ -2,6 +2,7 @@
 // Shared reading helpers of the six text tables: the language column picked from
 // the system language, loading a table resource and reading its cells as text.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,19 @@ bool ReadRow(const nlohmann::json& row, const std::string& path, size_t index,
 // Logs a row that is skipped because of a bad cell (key) or because it is not an
 // object (empty key). index counts from 1.
 void LogBadRow(const std::string& path, size_t index, const std::string& key);
+
+// Loads the table at path and calls fn with the cells (named by keysOf for each
+// row) of every readable row, in order; a row with a bad cell is logged and
+// skipped; fn returns false to stop reading. False when the table could not load.
+using RowKeys = std::function<std::vector<std::string>(const nlohmann::json& row)>;
+using RowFn = std::function<bool(std::vector<std::string>& cells)>;
+bool ForEachRow(const std::string& path, const RowKeys& keysOf, const RowFn& fn);
+bool ForEachRow(const std::string& path, const std::vector<std::string>& keys, const RowFn& fn);
+
+// The text of id in the given language column of an id -> language -> text table,
+// logging the Part's miss lines when either is absent.
+using LanguageTexts = std::map<std::string, std::map<std::string, std::string>>;
+std::string LookUp(const LanguageTexts& table, const std::string& id, const std::string& lang);
 
 // Registers fn with engine::Engine::OnReset once per flag.
 void ResetOnce(bool& registered, std::function<void()> fn);

@@ -39,22 +39,16 @@ void readItemData::newRead() {
         instance.reset();
     });
     if (!langhuageDire.empty()) return;
-    nlohmann::json rows;
-    if (!textTable::LoadRows(kPath, rows)) return;
-    size_t index = 0;
-    for (const auto& row : rows) {
-        ++index;
-        std::vector<std::string> cells;
-        if (!textTable::ReadRow(row, kPath, index,
-                                {"道具Id", "道具名字_CN", "道具名字_EN", "道具名字_JP", "道具描述_CN",
-                                 "道具描述_EN", "道具描述_JP"},
-                                cells))
-            continue;
-        if (cells[0].empty()) break;                   // an empty id ends the table
-        if (langhuageDire.count(cells[0])) continue;   // the first row of an id wins
-        auto& texts = langhuageDire[cells[0]];
-        for (size_t i = 0; i < 6; ++i) texts[i] = cells[i + 1];
-    }
+    textTable::ForEachRow(kPath,
+                          {"道具Id", "道具名字_CN", "道具名字_EN", "道具名字_JP", "道具描述_CN", "道具描述_EN",
+                           "道具描述_JP"},
+                          [](std::vector<std::string>& cells) {
+                              if (cells[0].empty()) return false;           // an empty id ends the table
+                              if (langhuageDire.count(cells[0])) return true;  // the first row of an id wins
+                              auto& texts = langhuageDire[cells[0]];
+                              for (size_t i = 0; i < 6; ++i) texts[i] = cells[i + 1];
+                              return true;
+                          });
 }
 
 std::string readItemData::getInfo(const std::string& itemID) { return Text(itemID, 0); }

@@ -24,16 +24,11 @@ void readTipData::newRead() {
         instance.reset();
     });
     if (!langhuageDire.empty()) return;
-    nlohmann::json rows;
-    if (!textTable::LoadRows(kPath, rows)) return;
-    size_t index = 0;
-    for (const auto& row : rows) {
-        ++index;
-        std::vector<std::string> cells;
-        if (!textTable::ReadRow(row, kPath, index, {"国家", "GameID", "Page", "info"}, cells)) continue;
-        if (cells[0].empty()) break;  // an empty language ends the table
+    textTable::ForEachRow(kPath, {"国家", "GameID", "Page", "info"}, [](std::vector<std::string>& cells) {
+        if (cells[0].empty()) return false;                     // an empty language ends the table
         langhuageDire[cells[1]][cells[2]][cells[0]] = cells[3];  // later rows win
-    }
+        return true;
+    });
 }
 
 std::string readTipData::getInfo(int gameID, int Page) {
