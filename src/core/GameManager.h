@@ -7,7 +7,7 @@
 //   GameManager.cpp          lifecycle, pointers, progress flags, scene changes
 //   GameManager_links.cpp    outside links (rating page)
 //   GameManager_economy.cpp  gold, hint points and hint pages
-//   GameManager_panels.cpp   shared panel launchers and registries (message box so far)
+//   GameManager_launchers.cpp shared panel launchers, registries, more outside links
 // Statics of each file are put back to their first values by an Engine reset
 // registered in that file, so every new Engine is a fresh start of the app.
 #include <any>
@@ -176,14 +176,51 @@ public:
     // ---------------------------------------------------------------- outside links
     static void goToPJ();
 
-    // ---------------------------------------------------------------- shared panels
-    // Message box with an OK callback. Until the box exists this only logs.
+    // ---------------------------------------------------------------- shared panels (GameManager_launchers.cpp)
+    // The callback types are readMessagePanel::talkOverCallback,
+    // readSeleInfoPanel::seleOverCallback and showTipPanel_new::OverCallback.
+    // An open talk is closed first (its callback runs); the panel opens 0.1 s
+    // later under the object named root. A second request inside that 0.1 s
+    // replaces the first, whose callback then runs.
+    static void showTalk(int id, std::function<void()> CB, const std::string& root);
+    static void showSele(int id, std::function<void(int)> CB, int seleNumb);
+    static void showTip(int id);
+    static void showTip(int id, float showTime, std::function<void()> cb);
+    // Timer callback: the toast id is boxed in obj.
+    static void showTipOBJ(int id, const std::any& obj);
+    static void showSelep(int id, float time);
+    // Message box with an OK callback; ignored while a box is open.
     static void showMessage(const std::string& tatil, const std::string& message, std::function<void()> cb);
-
-    // TEMP-LAUNCHERS (until the shared launchers land)
     static void showStore();
+    static void showSDPanel();
+    static void showVoicePanel();
+    void showUpdataSJ();
+    static void showDead(int toscreen, int talkId, const std::string& st1, float flo);
+    static void showCJ(const std::string& cjName);
+    static void showCLP(const std::string& cjName);
     static void reqHelp();
+    // Timer callback of the no-network notice.
+    void showNoNetPanel(int id, const std::any& obj);
+    static bool IsConentNet();
+    static void showWaiting(int second);
+    static void closeWaiting();
+    static void closeWaiting_();
+
+    // ---------------------------------------------------------------- registries (preferences)
+    static void setEventIsOk(const std::string& name);
+    static bool GetEventIsOk(const std::string& name);
+    static void deleAllEvent();
+    // True when the id was new (and is now stored).
+    static bool regestKey(const std::string& id_string);
+    static bool regestCLPKey(const std::string& id_string);
+    static void regestEndEventKey(const std::string& id_string);
+    // Whether name is one of the ","-joined entries of list.
+    static bool ListHas(const std::string& list, const std::string& name);
+    static void lookVedioAD();
+
+    // ---------------------------------------------------------------- more outside links
     static void moGame();
+    static void goPJPanel();
     static void goToWB();
 
     // ---------------------------------------------------------------- engine callbacks

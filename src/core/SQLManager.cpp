@@ -32,7 +32,13 @@ SQLiter::SQLiteTT& Records() {
     return *s;
 }
 
-const std::string Bool(bool b) { return b ? "1" : "0"; }
+std::string Bool(bool b) { return b ? "1" : "0"; }
+
+// Appending instead of "literal" + string, which trips a false GCC 12 -Wrestrict warning.
+std::string Cat(std::string a, const std::string& b) {
+    a += b;
+    return a;
+}
 
 const bool resetRegistered = [] {
     engine::Engine::OnReset([] { SQLManager::instance.reset(); });
@@ -42,10 +48,20 @@ const bool resetRegistered = [] {
 }  // namespace
 
 std::string LevelSceneKey::ToString() const {
-    return "L" + std::to_string(level) + std::to_string(scene) + familyKey + std::to_string(index);
+    std::string key = "L";
+    key += std::to_string(level);
+    key += std::to_string(scene);
+    key += familyKey;
+    key += std::to_string(index);
+    return key;
 }
 
-std::string TaggedValue::Compose(const std::string& key, const std::string& value) { return key + "|" + value; }
+std::string TaggedValue::Compose(const std::string& key, const std::string& value) {
+    std::string text = key;
+    text += '|';
+    text += value;
+    return text;
+}
 
 std::string TaggedValue::Read(const std::string& stored) {
     auto first = stored.find('|');
@@ -106,19 +122,19 @@ int SQLManager::GetOverGuiZi(int level, int scene, int index) {
 }
 
 void SQLManager::ChangeGuiZiState(int guiziName, int level, int scene, bool open) {
-    SaveDataByKey(kGuiZiState + std::to_string(guiziName), level, scene, 0, Bool(open));
+    SaveDataByKey(Cat(kGuiZiState, std::to_string(guiziName)), level, scene, 0, Bool(open));
 }
 
 int SQLManager::GetGuiZiState(const std::string& guiziName, int level, int scene) {
-    return ReadInt(GetDataByKey(kGuiZiState + guiziName, level, scene, 0));
+    return ReadInt(GetDataByKey(Cat(kGuiZiState, guiziName), level, scene, 0));
 }
 
 void SQLManager::ChangeGetItemState(const std::string& ItemName, int level, bool isGet) {
-    if (isGet) SaveDataByKey(kGetItemState + ItemName, level, 0, 0, "1");  // taken items stay taken
+    if (isGet) SaveDataByKey(Cat(kGetItemState, ItemName), level, 0, 0, "1");  // taken items stay taken
 }
 
 bool SQLManager::GetGetItemState(const std::string& itemName, int level) {
-    return GetDataByKey(kGetItemState + itemName, level, 0, 0) == "1";
+    return GetDataByKey(Cat(kGetItemState, itemName), level, 0, 0) == "1";
 }
 
 int SQLManager::GetOverEvent(int level, int scene, int index) {
@@ -127,40 +143,40 @@ int SQLManager::GetOverEvent(int level, int scene, int index) {
 
 void SQLManager::ChangePutItemState_canGet(const std::string& keyName, int level, int scene,
                                            const std::string& allItems) {
-    SaveDataByKey(kPutItemStateCanGet + keyName, level, scene, 0, allItems);
+    SaveDataByKey(Cat(kPutItemStateCanGet, keyName), level, scene, 0, allItems);
 }
 
 std::string SQLManager::GetPutItemState_canGet(const std::string& keyName, int level, int scene,
                                                const std::string& defValue) {
-    std::string v = GetDataByKey(kPutItemStateCanGet + keyName, level, scene, 0);
+    std::string v = GetDataByKey(Cat(kPutItemStateCanGet, keyName), level, scene, 0);
     if (v == kMissing) return defValue.empty() ? kMissing : defValue;
     return v;
 }
 
 void SQLManager::ChangePutItemState(const std::string& ItemName, int level, int scene, bool isPut) {
-    SaveDataByKey(kPutItemState + ItemName, level, scene, 0, Bool(isPut));
+    SaveDataByKey(Cat(kPutItemState, ItemName), level, scene, 0, Bool(isPut));
 }
 
 bool SQLManager::GetPutItemState(const std::string& ItemName, int level, int scene) {
-    return GetDataByKey(kPutItemState + ItemName, level, scene, 0) == "1";
+    return GetDataByKey(Cat(kPutItemState, ItemName), level, scene, 0) == "1";
 }
 
 void SQLManager::ChangeOPState(const std::string& opName, int level, int scene, bool open) {
-    SaveDataByKey(kOPState + opName, level, scene, 0, Bool(open));
+    SaveDataByKey(Cat(kOPState, opName), level, scene, 0, Bool(open));
 }
 
 bool SQLManager::GetOPState(const std::string& opName, int level, int scene, bool Def) {
-    std::string v = GetDataByKey(kOPState + opName, level, scene, 0);
+    std::string v = GetDataByKey(Cat(kOPState, opName), level, scene, 0);
     if (v == kMissing) return Def;
     return v == "1";
 }
 
 void SQLManager::SetOtherInfo(const std::string& opName, const std::string& Value, int level, int scene) {
-    SaveDataByKey(kOtherInfo + opName, level, scene, 0, Value);
+    SaveDataByKey(Cat(kOtherInfo, opName), level, scene, 0, Value);
 }
 
 std::string SQLManager::GetOtherInfo(const std::string& opName, const std::string& defValue, int level, int scene) {
-    std::string v = GetDataByKey(kOtherInfo + opName, level, scene, 0);
+    std::string v = GetDataByKey(Cat(kOtherInfo, opName), level, scene, 0);
     return v == kMissing ? defValue : v;
 }
 
@@ -201,7 +217,7 @@ void SQLManager::AddToList(const std::string& family, const std::string& name, i
     std::string list = GetDataByKey(family, level, scene, 0);
     if (NameList::IsEmpty(list)) list = name;
     else if (isContainsValue(list, name)) return;
-    else list += "," + name;
+    else list += ',' + name;
     SaveDataByKey(family, level, scene, 0, list);
 }
 

@@ -122,7 +122,12 @@ const bool resetRegistered = [] {
 SQLiter::SQLiteTT* ad_SQL::GetInstance() {
     if (!instance) {
         auto* obj = engine::Object::Create("SQL");
-        instance = engine::Ref<SQLiter::SQLiteTT>(obj->AddComponent<SQLiter::SQLiteTT>());
+        auto* store = obj->AddComponent<SQLiter::SQLiteTT>();
+        if (!store->allOpInfo) {  // Awake failed: the save store is not initialised
+            engine::Object::DestroyImmediate(obj);
+            throw std::runtime_error("未加载系统数据");
+        }
+        instance = engine::Ref<SQLiter::SQLiteTT>(store);
     }
     return instance.get();
 }

@@ -6,14 +6,20 @@
 //   "DGSV"  magic
 //   u16     format version (1)
 //   u32     PBKDF2-HMAC-SHA256 iterations
-//   16 B    salt (fresh per write)
+//   16 B    password salt (new with each new file)
+//   16 B    write salt (fresh per write)
 //   12 B    AES-256-GCM nonce (fresh per write)
 //   ...     cipher text of the compact JSON object {key: value}
 //   16 B    GCM tag
-// Everything before the cipher text is authenticated as well. A write goes to a
-// temporary file in the same folder, is flushed to disk and renamed over the old
-// file, so a crash leaves either the old or the new file.
+// The password key is PBKDF2(password, password salt); each write seals under
+// HKDF-SHA256(password key, write salt), so the slow derivation runs once per run
+// and not on every frame that saves. Everything before the cipher text is
+// authenticated too. A write goes to a temporary file in the same folder, is
+// flushed to disk and renamed over the old file, so a crash leaves either the old
+// or the new file.
+#include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -54,10 +60,10 @@ public:
     // Throws SaveReadError when the file cannot be read or the value has another shape.
     template <class T>
     T Load(const std::string& key, const T& def) {
-        const PackageJson* v = Find(key);
+        const std::string* v = Find(key);
         if (!v) return def;
         try {
-            return v->get<T>();
+            return PackageJson::parse(*v).get<T>();
         } catch (const nlohmann::json::exception& e) {
             throw SaveReadError("save key \"" + key + "\" has an unexpected shape: " + e.what());
         }
@@ -68,9 +74,10 @@ public:
     // SaveReadError (the existing file cannot be read, so it is not overwritten).
     template <class T>
     void Save(const std::string& key, const T& value) {
-        SaveJson(key, PackageJson(value));
+        SaveText(key, PackageJson(value).dump(-1, ' ', false, PackageJson::error_handler_t::replace));
     }
-    void SaveJson(const std::string& key, PackageJson value);
+    // Text tables (the save tables) skip the JSON tree.
+    void Save(const std::string& key, const std::map<std::string, std::string>& table);
     void DeleteKey(const std::string& key);
     // Removes the file; a missing file is fine.
     void DeleteFile();
@@ -78,20 +85,28 @@ public:
     // replacing an older one, and forgets it. Returns the new name.
     std::string MoveAside();
 
-    // Low-level form, for tests and the benchmark.
-    static std::string Seal(const std::string& plain, const std::string& password, uint32_t iterations);
-    static std::string Open(const std::string& sealed, const std::string& password);
     static void WriteAtomically(const std::string& path, const std::string& bytes);
     // Files replaced by WriteAtomically in this process (tests check write counts).
     static uint64_t WriteCount();
 
 private:
-    const PackageJson* Find(const std::string& key);
-    PackageJson& Doc();
-    void Commit(PackageJson doc);
+    using Raw = std::map<std::string, std::string>;  // key -> compact JSON text
+    struct PasswordKey {
+        std::array<unsigned char, 16> salt{};
+        uint32_t iterations = 0;
+        std::array<unsigned char, 32> key{};
+    };
+
+    const std::string* Find(const std::string& key);
+    Raw& Doc();
+    void SaveText(const std::string& key, std::string json);
+    void WriteDoc();
+    std::string Seal(const std::string& plain);
+    std::string Open(const std::string& sealed);
 
     PackageSettings settings_;
-    std::optional<PackageJson> doc_;  // the file's content as last read or written
+    std::optional<Raw> doc_;                // the file's content as last read or written
+    std::optional<PasswordKey> passwordKey_;  // of the current file
 };
 
 }  // namespace store

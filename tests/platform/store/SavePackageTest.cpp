@@ -68,6 +68,16 @@ TEST_F(SavePackageTest, RoundTripsKeysAcrossInstances) {
     EXPECT_EQ(Bytes().find("\"sys\""), std::string::npos);
 }
 
+TEST_F(SavePackageTest, TextTablesKeepEveryCharacter) {
+    const Table t{{"quote\"back\\slash", "line\nbreak"}, {"中文", "\x01"}, {"bad\xff", "x"}, {"", ""}};
+    SavePackage(Settings()).Save("sys", t);
+    Table back = SavePackage(Settings()).Load<Table>("sys", {});
+    EXPECT_EQ(back.size(), t.size());
+    EXPECT_EQ(back["quote\"back\\slash"], "line\nbreak");
+    EXPECT_EQ(back["中文"], "\x01");
+    EXPECT_EQ(back[""], "");
+}
+
 TEST_F(SavePackageTest, EveryWriteUsesFreshSaltAndNonce) {
     SavePackage p(Settings());
     p.Save("sys", Table{{"a", "1"}});
@@ -75,8 +85,14 @@ TEST_F(SavePackageTest, EveryWriteUsesFreshSaltAndNonce) {
     p.Save("sys", Table{{"a", "1"}});
     std::string second = Bytes();
     ASSERT_EQ(first.size(), second.size());
-    EXPECT_EQ(first.substr(0, 10), second.substr(0, 10));  // magic, version, iterations
-    EXPECT_NE(first.substr(10, 28), second.substr(10, 28));
+    // Magic, version, iterations and the file's password salt stay; write salt and nonce change.
+    EXPECT_EQ(first.substr(0, 26), second.substr(0, 26));
+    EXPECT_NE(first.substr(26, 16), second.substr(26, 16));
+    EXPECT_NE(first.substr(42, 12), second.substr(42, 12));
+    // A new file after a delete gets a new password salt.
+    p.DeleteFile();
+    p.Save("sys", Table{{"a", "1"}});
+    EXPECT_NE(Bytes().substr(10, 16), first.substr(10, 16));
     EXPECT_NE(first, second);
 }
 
@@ -96,12 +112,14 @@ TEST_F(SavePackageTest, UnreadableFilesFailInsteadOfGivingGarbage) {
         {"short", [&] { Put(good.substr(0, 20)); }, "Detective"},
         {"empty", [&] { Put(""); }, "Detective"},
         {"other password", [&] { Put(good); }, "Other"},
-        {"flipped header byte", [&] { auto b = good; b[12] ^= 1; Put(b); }, "Detective"},
+        {"flipped password salt", [&] { auto b = good; b[12] ^= 1; Put(b); }, "Detective"},
+        {"flipped write salt", [&] { auto b = good; b[30] ^= 1; Put(b); }, "Detective"},
+        {"flipped nonce", [&] { auto b = good; b[50] ^= 1; Put(b); }, "Detective"},
         {"flipped iteration count", [&] { auto b = good; b[6] ^= 1; Put(b); }, "Detective"},
         {"huge iteration count", [&] { auto b = good; b[9] = '\x7f'; Put(b); }, "Detective"},
         {"directory", [&] { fs::remove(file); fs::create_directory(file); }, "Detective"},
     };
-    for (size_t i = 38; i < good.size(); i += 37)
+    for (size_t i = 54; i < good.size(); i += 37)
         cases.push_back({"flipped body byte", [&, i] { auto b = good; b[i] ^= 0x40; Put(b); }, "Detective"});
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,101 @@
+// Save store costs: the flush of a big system table against the floor of sealing
+// the same bytes once with AES-256-GCM and writing them, and one immediate set of
+// the state records.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "core/SQLiteTT.h"
+#include "core/SaveHandler.h"
+#include "platform/engine/App.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/store/SavePackage.h"
+
+namespace {
+
+struct BenchEngine {
+    BenchEngine() {
+        dir = (std::filesystem::temp_directory_path() / "save_store_bench").string();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Log::SetEcho(false);
+        engine::AppSettings s;
+        s.dataDir = dir;
+        s.headless = true;
+        eng = std::make_unique<engine::Engine>(s);
+        SaveHandler::Initialize();
+    }
+    ~BenchEngine() {
+        eng.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::string dir;
+    std::unique_ptr<engine::Engine> eng;
+};
+
+void FillSystemTable(int n) {
+    for (int i = 0; i < n; ++i)
+        SaveHandler::SetSystemData("value_" + std::to_string(i), "L" + std::to_string(i % 9) + "1_OverGuiZi" +
+                                                                       std::to_string(i) + "|1",
+                                   true);
+}
+
+void BM_FlushSystemTable(benchmark::State& state) {
+    BenchEngine b;
+    FillSystemTable(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        SaveHandler::needImSave = true;
+        SaveHandler::RunFrameChecks();
+    }
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(SaveHandler::SaveFilePath()));
+}
+BENCHMARK(BM_FlushSystemTable)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The floor: the same table bytes, sealed once under a ready key and written the same way.
+void BM_GcmAndWriteFloor(benchmark::State& state) {
+    BenchEngine b;
+    FillSystemTable(static_cast<int>(state.range(0)));
+    const std::string plain = nlohmann::json{{"sys", *SaveHandler::systemDataDic}}.dump();
+    unsigned char key[32], nonce[12], tag[16];
+    RAND_bytes(key, sizeof key);
+    const std::string path = b.dir + "/floor.dat";
+    std::string out(plain.size() + 16, '\0');
+    for (auto _ : state) {
+        RAND_bytes(nonce, sizeof nonce);
+        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+        int n = 0;
+        auto* o = reinterpret_cast<unsigned char*>(out.data());
+        EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key, nonce);
+        EVP_EncryptUpdate(ctx, o, &n, reinterpret_cast<const unsigned char*>(plain.data()),
+                          static_cast<int>(plain.size()));
+        EVP_EncryptFinal_ex(ctx, o + n, &n);
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, tag);
+        EVP_CIPHER_CTX_free(ctx);
+        store::SavePackage::WriteAtomically(path, out);
+    }
+    state.counters["file_bytes"] = static_cast<double>(out.size());
+}
+BENCHMARK(BM_GcmAndWriteFloor)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// One immediate set of the state records, as every state change makes.
+void BM_ImmediateSetOfStateRecords(benchmark::State& state) {
+    BenchEngine b;
+    SQLiter::SQLiteTT::OpInfoMap ops;
+    for (int i = 0; i < state.range(0); ++i) {
+        std::string k = "L" + std::to_string(i % 4 + 1) + std::to_string(i % 20) + "_OverGuiZi" + std::to_string(i);
+        ops[k] = {k + "|1", i % 4 + 1, i % 20};
+    }
+    int flip = 0;
+    for (auto _ : state) {
+        ops.begin()->second.value = (flip ^= 1) ? "x|1" : "x|0";
+        SaveHandler::SetSystemData("OPINFO", ops, true);
+    }
+}
+BENCHMARK(BM_ImmediateSetOfStateRecords)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
