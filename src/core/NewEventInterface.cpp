@@ -3,11 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Fields.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Selectable.h"
-#include "platform/ui/Slider.h"
 
 ENGINE_COMPONENT(NewEventInterface, "NewEventInterface");
 

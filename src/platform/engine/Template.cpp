@@ -102,43 +102,32 @@ bool Fields::Get(const char* key, std::vector<std::string>& out) {
     return true;
 }
 
-bool Fields::Get(const char* key, std::vector<int>& out) {
-    const Json* j = Raw(key);
+namespace {
+template <class T>
+bool ReadNumbers(Fields& f, const char* key, std::vector<T>& out) {
+    const Json* j = f.Raw(key);
     if (!j) return false;
-    std::vector<int> v;
-    if (!j->is_array()) {
-        Error(key, "expected a list of numbers");
-        return false;
-    }
-    for (auto& e : *j) {
-        if (!e.is_number()) {
-            Error(key, "expected a list of numbers");
-            return false;
+    std::vector<T> v;
+    bool ok = j->is_array();
+    if (ok)
+        for (auto& e : *j) {
+            if (!e.is_number()) {
+                ok = false;
+                break;
+            }
+            v.push_back(static_cast<T>(e.get<double>()));
         }
-        v.push_back(static_cast<int>(e.get<double>()));
+    if (!ok) {
+        f.Error(key, "expected a list of numbers");
+        return false;
     }
     out = std::move(v);
     return true;
 }
+}  // namespace
 
-bool Fields::Get(const char* key, std::vector<float>& out) {
-    const Json* j = Raw(key);
-    if (!j) return false;
-    std::vector<float> v;
-    if (!j->is_array()) {
-        Error(key, "expected a list of numbers");
-        return false;
-    }
-    for (auto& e : *j) {
-        if (!e.is_number()) {
-            Error(key, "expected a list of numbers");
-            return false;
-        }
-        v.push_back(e.get<float>());
-    }
-    out = std::move(v);
-    return true;
-}
+bool Fields::Get(const char* key, std::vector<int>& out) { return ReadNumbers(*this, key, out); }
+bool Fields::Get(const char* key, std::vector<float>& out) { return ReadNumbers(*this, key, out); }
 
 bool Fields::Get(const char* key, Vec2& out) {
     const Json* j = Raw(key);
