@@ -1,6 +1,7 @@
 // Save store costs: the flush of a big system table against the floor of sealing
 // the same bytes once with AES-256-GCM and writing them, and one immediate set of
 // the state records.
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -81,6 +82,44 @@ void BM_GcmAndWriteFloor(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(out.size());
 }
 BENCHMARK(BM_GcmAndWriteFloor)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Both of the above interleaved, so that disk noise hits them alike; "ratio" is
+// flush time over floor time (goal: at most 2).
+void BM_FlushOverFloorRatio(benchmark::State& state) {
+    BenchEngine b;
+    FillSystemTable(static_cast<int>(state.range(0)));
+    const std::string plain = nlohmann::json{{"sys", *SaveHandler::systemDataDic}}.dump();
+    unsigned char key[32], nonce[12], tag[16];
+    RAND_bytes(key, sizeof key);
+    const std::string path = b.dir + "/floor.dat";
+    std::string out(plain.size() + 16, '\0');
+    double flush = 0, floor = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        SaveHandler::needImSave = true;
+        SaveHandler::RunFrameChecks();
+        auto t1 = Clock::now();
+        RAND_bytes(nonce, sizeof nonce);
+        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+        int n = 0;
+        auto* o = reinterpret_cast<unsigned char*>(out.data());
+        EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key, nonce);
+        EVP_EncryptUpdate(ctx, o, &n, reinterpret_cast<const unsigned char*>(plain.data()),
+                          static_cast<int>(plain.size()));
+        EVP_EncryptFinal_ex(ctx, o + n, &n);
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, tag);
+        EVP_CIPHER_CTX_free(ctx);
+        store::SavePackage::WriteAtomically(path, out);
+        auto t2 = Clock::now();
+        flush += std::chrono::duration<double>(t1 - t0).count();
+        floor += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = flush / floor;
+    state.counters["flush_ms"] = 1000 * flush / static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = 1000 * floor / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FlushOverFloorRatio)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // One immediate set of the state records, as every state change makes.
 void BM_ImmediateSetOfStateRecords(benchmark::State& state) {

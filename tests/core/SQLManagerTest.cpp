@@ -192,6 +192,7 @@ TEST_F(StateTest, StateSurvivesARestartAndAResetReReads) {
     sql->AddItem("g2_s10_FullCan", 2, 1);
     (*eng)->Frame(1.f / 30);
     eng->Restart();
+    GameManager::cur_level = 2;  // a restart resets it
     SaveHandler::Initialize();
     store = ad_SQL::GetInstance();
     sql = SQLManager::GetInstance();
