@@ -11,7 +11,8 @@
 #           click in turn
 # Environment: WAIT_START (s, default 4) before the first click, WAIT_CLICK (s,
 # default 1.5) after each click, GEOMETRY (default 1280x720x24), WINDOW_NAME
-# (title pattern of the game window, default any).
+# (title pattern of the game window, default any), RESIZE (WxH: resize the window
+# first, to check the letterboxed scaling; clicks stay in window pixels).
 # Exit status: 0 when the game was still running at the end and the screenshot was
 # written; 1 when the game exited early or no window appeared; 2 on bad arguments.
 set -euo pipefail
@@ -38,7 +39,7 @@ for tool in xvfb-run xdotool import; do
     command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 2; }
 done
 
-export WINDOW_NAME=${WINDOW_NAME:-.}
+export WINDOW_NAME=${WINDOW_NAME:-.} RESIZE=${RESIZE:-}
 export GAME DATA OUT WAIT_START=${WAIT_START:-4} WAIT_CLICK=${WAIT_CLICK:-1.5}
 export CLICK_LIST
 CLICK_LIST=$(printf '%s\n' "${CLICKS[@]+"${CLICKS[@]}"}")
@@ -65,6 +66,9 @@ xvfb-run -a -s "-screen 0 ${GEOMETRY:-1280x720x24}" bash -c '
         echo "no game window appeared; log: $LOG" >&2
         kill "$PID" 2>/dev/null; wait "$PID" 2>/dev/null
         exit 1
+    fi
+    if [[ -n $RESIZE ]]; then
+        xdotool windowsize --sync "$WID" "${RESIZE%x*}" "${RESIZE#*x}" 2>/dev/null || xdotool windowsize "$WID" "${RESIZE%x*}" "${RESIZE#*x}"
     fi
     sleep "$WAIT_START"
     import -window root "${OUT%.png}.before.png"

@@ -48,7 +48,6 @@ int RunDesktop(Engine& engine) {
     }
     // The renderer letterboxes the reference space into the window.
     SDL_RenderSetLogicalSize(renderer, 1280, 720);
-    int code = 0;
     {
         FrameRenderer frame(renderer);
         bool mouseDown = false;
@@ -99,7 +98,7 @@ int RunDesktop(Engine& engine) {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return code;
+    return 0;
 }
 
 }  // namespace engine::sdl

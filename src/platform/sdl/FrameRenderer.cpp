@@ -182,21 +182,36 @@ FrameRenderer::SpriteTex* FrameRenderer::SpriteEntry(const std::shared_ptr<Sprit
     return e.tex ? &e : nullptr;
 }
 
-SDL_Texture* FrameRenderer::ScaledTexture(SpriteTex& e, int w, int h) {
+SDL_Texture* FrameRenderer::ScaledTexture(SpriteTex& e, int w, int h, SDL_Color tint) {
     if (!e.surface || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-    auto key = std::make_pair(w, h);
+    uint32_t packed = (uint32_t(tint.r) << 24) | (uint32_t(tint.g) << 16) | (uint32_t(tint.b) << 8) | tint.a;
+    auto key = std::make_tuple(w, h, packed);
     if (auto it = e.scaled.find(key); it != e.scaled.end()) {
         it->second.lastUsed = frame_;
         return it->second.tex;
     }
-    // A picture whose size keeps changing (a scale tween) is scaled while drawn instead.
+    // A picture whose size or tint keeps changing (a tween) is scaled and tinted
+    // while drawn instead.
     if (e.scaled.size() >= 8) return nullptr;
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!dst) return nullptr;
     SDL_Texture* tex = nullptr;
-    if (SDL_SoftStretchLinear(e.surface, nullptr, dst, nullptr) == 0) tex = SDL_CreateTextureFromSurface(r_, dst);
+    bool ok = (w == e.surface->w && h == e.surface->h) ? SDL_BlitSurface(e.surface, nullptr, dst, nullptr) == 0
+                                                        : SDL_SoftStretchLinear(e.surface, nullptr, dst, nullptr) == 0;
+    if (ok && packed != 0xFFFFFFFFu) {
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+            for (int x = 0; x < w; ++x) {
+                Uint32 p = row[x];
+                Uint32 a = ((p >> 24) * tint.a + 127) / 255, r = (((p >> 16) & 0xFF) * tint.r + 127) / 255;
+                Uint32 g = (((p >> 8) & 0xFF) * tint.g + 127) / 255, b = ((p & 0xFF) * tint.b + 127) / 255;
+                row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+            }
+        }
+    }
+    if (ok) tex = SDL_CreateTextureFromSurface(r_, dst);
     SDL_FreeSurface(dst);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (tex) SDL_SetTextureBlendMode(tex, e.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     e.scaled[key] = {tex, frame_};
     return tex;
 }
@@ -259,9 +274,6 @@ void FrameRenderer::CopyTo(SDL_Texture* tex, SpriteTex* sprite, SDL_Color col, S
         bool opaque = sprite && sprite->opaque && col.a == 255;
         SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         SDL_SetTextureBlendMode(tex, mode);
-        if (sprite)
-            for (auto& [size, sc] : sprite->scaled)
-                if (sc.tex) SDL_SetTextureBlendMode(sc.tex, mode);
     }
     if (std::fabs(cosine) < 1e-3f) {
         float cross = ex * fy - ey * fx;
@@ -287,9 +299,8 @@ void FrameRenderer::CopyTo(SDL_Texture* tex, SpriteTex* sprite, SDL_Color col, S
             SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
             if (flip == 0 && std::fabs(angle) < 1e-3 && sprite && src.x == 0 && src.y == 0 && src.w == tw && src.h == th) {
                 int w = int(std::lround(dst.w)), h = int(std::lround(dst.h));
-                if (SDL_Texture* scaled = (w == tw && h == th) ? nullptr : ScaledTexture(*sprite, w, h)) {
-                    SDL_SetTextureColorMod(scaled, col.r, col.g, col.b);
-                    SDL_SetTextureAlphaMod(scaled, col.a);
+                bool plain = w == tw && h == th && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+                if (SDL_Texture* scaled = plain ? nullptr : ScaledTexture(*sprite, w, h, col)) {
                     SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), w, h};
                     SDL_RenderCopy(r, scaled, nullptr, &at);
                     return;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/sdl/DrawList.h"
@@ -64,10 +65,11 @@ private:
         uint64_t version = 0;
         int64_t lastUsed = 0;
         bool opaque = false;  // every pixel fully opaque: drawn without blending
-        // Software renderers only: the decoded picture and copies at the sizes it is
-        // drawn at, so that drawing is a plain blend without scaling.
+        // Software renderers only: the decoded picture and copies at the sizes and
+        // tints it is drawn at, so that drawing is a plain blend (no scaling, no
+        // colour modulation, which are slow there). Key: width, height, RGBA tint.
         SDL_Surface* surface = nullptr;
-        std::map<std::pair<int, int>, Scaled> scaled;
+        std::map<std::tuple<int, int, uint32_t>, Scaled> scaled;
     };
     struct TextTex {
         TextLayout layout;
@@ -78,7 +80,7 @@ private:
     SpriteTex* SpriteEntry(const std::shared_ptr<Sprite>& s);
     void CopyTo(SDL_Texture* tex, SpriteTex* sprite, SDL_Color col, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c,
                 float su0, float sv0, float su1, float sv1, bool flipU, bool flipV);
-    SDL_Texture* ScaledTexture(SpriteTex& e, int w, int h);
+    SDL_Texture* ScaledTexture(SpriteTex& e, int w, int h, SDL_Color tint);
     static void Free(SpriteTex& e);
     TextTex& Text(const TextStyle& style);
     void DrawQuadItem(const DrawQuad& q);
