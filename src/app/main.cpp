@@ -7,11 +7,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/DesktopMain.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SceneDrawer.h"
 
 namespace {
 void Usage() {
     std::cout << "usage: game [--data DIR] [--lang zh|ja|en] [--content DIR] [--scene NAME]\n"
-                 "            [--headless [--script FILE] [--seconds N]]\n";
+                 "            [--headless [--script FILE] [--seconds N]]\n"
+                 "            [--platform-login ok|cancel|error] [--compliance-code N]\n";
 }
 }  // namespace
 
@@ -38,6 +42,8 @@ int main(int argc, char** argv) {
         else if (a == "--seconds") seconds = std::stof(next());
         else if (a == "--device-model") over.deviceModel = next();
         else if (a == "--font") over.font = next();
+        else if (a == "--platform-login") over.platformLogin = next();
+        else if (a == "--compliance-code") over.platformComplianceCode = next();
         else if (a == "-h" || a == "--help") {
             Usage();
             return 0;
@@ -47,16 +53,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The sound device first, so that every audio source starts on it.
+    if (!over.headless) engine::sdl::InitDesktopAudio();
     engine::Engine eng(engine::App::LoadSettings(content, over));
     eng.Start(scene);
     if (over.headless) {
         if (!script.empty()) {
+            engine::sdl::InstallTextMeasurer();
+            engine::ScriptRunner::SetFrameSaver([](const std::string& png) { return engine::sdl::SaveFrame(png); });
             engine::ScriptRunner runner(eng, std::cout);
             return runner.RunFile(script);
         }
         eng.Step(seconds > 0 ? seconds : 1.0f);
         return 0;
     }
-    std::cerr << "the desktop window is not available in this build; use --headless\n";
-    return 2;
+    return engine::sdl::RunDesktop(eng);
 }

@@ -148,3 +148,28 @@ int GameManager::setHelpMaxPage(int level) {
 bool GameManager::GetFristTips(int level) {
     return Prefs::GetInt("Tips1_" + std::to_string(level), level == 1 ? 1 : 0) == 1;
 }
+
+// An older gate in front of the hint viewer: the first page of a chapter costs 5 gold.
+void GameManager::reqHelp12() {
+    if (GetFristTips(cur_level)) {
+        reqHelp();
+    } else if (getGoldCount() >= 5) {
+        Prefs::SetInt("goldCount", getGoldCount() - 5);
+        addGold(-5);
+        Prefs::SetInt("Tips1_" + std::to_string(cur_level), 1);
+        reqHelp();
+    } else {
+        showStore();
+    }
+}
+
+void GameManager::reqHelp11() {
+    if (GetFristTips(cur_level)) {
+        reqHelp();
+    } else if (getGoldCount() >= 5) {
+        Prefs::SetInt("goldCount", getGoldCount() - 5);
+        addGold(-5);
+        Prefs::SetInt("Tips1_" + std::to_string(cur_level), 1);
+        reqHelp();
+    }
+}
