@@ -145,16 +145,21 @@ void uiManager::EmptySlot(Object* slot) {
     slot->SetName("item");
 }
 
+Object* uiManager::NewSlot() {
+    if (!itemClone || !itemRoot) return nullptr;
+    Object* slot = Object::Clone(itemClone.get(), itemRoot.get(), false);
+    slot->SetName("item");  // an empty slot until it is filled
+    slot->SetActive(true);
+    return slot;
+}
+
 void uiManager::initAddItem(const std::string& name) {
     itemCount += 1;
     itemListName.push_back(name);
 
     // Ready slots first; past them (or when the strip lacks one) a copy of the template.
     Object* slot = itemCount <= kReadySlots ? SlotAt(itemCount - 1) : nullptr;
-    if (!slot && itemClone && itemRoot) {
-        slot = Object::Clone(itemClone.get(), itemRoot.get(), false);
-        slot->SetActive(true);
-    }
+    if (!slot) slot = NewSlot();
     if (!slot) {
         Log::Error("uiManager: 道具栏没有可用的格子: " + name);
         return;
@@ -252,10 +257,7 @@ void uiManager::deleItem(const std::string& name) {
         for (Object* s : strip->Children()) EmptySlot(s);
         for (size_t i = 0; i < itemListName.size(); ++i) {
             Object* slot = SlotAt(static_cast<int>(i));
-            if (!slot && itemClone) {
-                slot = Object::Clone(itemClone.get(), strip, false);
-                slot->SetActive(true);
-            }
+            if (!slot) slot = NewSlot();
             if (slot) FillSlot(slot, itemListName[i], true);
         }
     } else {
@@ -282,12 +284,8 @@ void uiManager::updataItemList() {
     for (Object* s : strip->Children()) Object::DestroyImmediate(s);
     const auto& names = root->itemList;
     std::vector<Object*> slots;
-    if (itemClone)
-        for (size_t i = 0; i < names.size(); ++i) {
-            Object* s = Object::Clone(itemClone.get(), strip, false);
-            s->SetActive(true);
-            slots.push_back(s);
-        }
+    for (size_t i = 0; i < names.size(); ++i)
+        if (Object* slot = NewSlot()) slots.push_back(slot);
     SetStripWidth(std::max(kReadySlots, static_cast<int>(names.size())));
     for (size_t i = 0; i < slots.size(); ++i) {
         if (!FindIcon(names[i])) {

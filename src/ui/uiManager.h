@@ -99,6 +99,7 @@ private:
     // True when btn is one of the HUD's own buttons (handled).
     bool HudClick(engine::Object* btn);
     int tipsToken_ = 0, buyPageToken_ = 0;
+    engine::Object* NewSlot();
     void FillSlot(engine::Object* slot, const std::string& name, bool withDefault);
     void EmptySlot(engine::Object* slot);
     void SetStripWidth(int slots);
