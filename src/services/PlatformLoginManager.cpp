@@ -39,6 +39,7 @@ void PlatformLoginManager::Awake() {
 }
 
 void PlatformLoginManager::OnDestroy() {
+    GamePlatform::RemoveComplianceCallback(complianceToken_);
     if (instance.lock() == this) instance = Ref<PlatformLoginManager>();
 }
 
@@ -53,7 +54,8 @@ void PlatformLoginManager::InitPlatformSdk() {
     // Registered here once: a registration per press would deliver every later
     // result once per earlier press and enter the office more than once.
     Ref<PlatformLoginManager> me(this);
-    GamePlatform::SetComplianceCallback([me](int code, const std::string& msg) {
+    GamePlatform::RemoveComplianceCallback(complianceToken_);
+    complianceToken_ = GamePlatform::AddComplianceCallback([me](int code, const std::string& msg) {
         if (auto* m = me.lock()) m->OnComplianceResult(code, msg);
     });
 }

@@ -34,6 +34,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    int complianceToken_ = 0;
 };
 
 }  // namespace script::Manager

@@ -31,7 +31,8 @@ struct State {
     CoreOptions core;
     ComplianceOptions compliance;
     std::optional<Account> current;
-    GamePlatform::ComplianceCallback complianceCb;
+    std::vector<std::pair<int, GamePlatform::ComplianceCallback>> complianceCbs;
+    int nextCb = 1;
     LoginStatus outcome = LoginStatus::Ok;
     std::string outcomeError = "stand-in login error";
     int code = 500;
@@ -191,7 +192,21 @@ void GamePlatform::GetCurrentAccount(AccountDone done) {
     });
 }
 
-void GamePlatform::SetComplianceCallback(ComplianceCallback cb) { st().complianceCb = std::move(cb); }
+int GamePlatform::AddComplianceCallback(ComplianceCallback cb) {
+    auto& s = st();
+    s.complianceCbs.emplace_back(s.nextCb, std::move(cb));
+    return s.nextCb++;
+}
+
+void GamePlatform::RemoveComplianceCallback(int token) {
+    auto& v = st().complianceCbs;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (it->first == token) {
+            v.erase(it);
+            return;
+        }
+    }
+}
 
 void GamePlatform::StartCompliance(const std::string& unionId) {
     auto& s = st();
@@ -204,8 +219,10 @@ void GamePlatform::StartCompliance(const std::string& unionId) {
         auto& s = st();
         const int code = s.code;
         const std::string msg = code == 500 ? "compliance passed" : "play time refused";
-        // The callback is looked up when the result arrives, as the SDK does.
-        if (s.complianceCb) s.complianceCb(code, msg);
+        // The listeners are looked up when the result arrives, as the SDK does.
+        const auto listeners = s.complianceCbs;
+        for (const auto& [token, cb] : listeners)
+            if (cb) cb(code, msg);
     });
 }
 

@@ -62,8 +62,10 @@ public:
     static void Login(const std::vector<std::string>& scopes, LoginDone done);
     // The account of the last successful login, or none.
     static void GetCurrentAccount(AccountDone done);
-    // One callback; a later call replaces it.
-    static void SetComplianceCallback(ComplianceCallback cb);
+    // Listeners add up, as with the real SDK: each one registered hears every
+    // later result. Returns a token for the removal.
+    static int AddComplianceCallback(ComplianceCallback cb);
+    static void RemoveComplianceCallback(int token);
     static void StartCompliance(const std::string& unionId);
 
     // --- stand-in controls
