@@ -1,11 +1,9 @@
 // Script steps of the game for headless play: leave a chapter for the office and
-// enter a chapter the way the office hub's start button does; "shot" draws
-// through the offscreen renderer.
+// enter a chapter the way the office hub's start button does.
 #include <string>
 
 #include "core/GameManager.h"
 #include "platform/headless/ScriptRunner.h"
-#include "platform/sdl/Offscreen.h"
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
@@ -26,7 +24,6 @@ namespace {
         }
         return true;
     });
-    engine::ScriptRunner::SetFrameSaver([](const std::string& png) { return engine::sdl::SaveFrame(png); });
     return true;
 }();
 }  // namespace

@@ -53,14 +53,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // The sound device first, so that every audio source starts on it.
+    // The device must exist before the engine, so that every source starts on it.
     if (!over.headless) engine::sdl::InitDesktopAudio();
     engine::Engine eng(engine::App::LoadSettings(content, over));
+    // Both backends measure text with the same font, so layouts match.
+    engine::sdl::InstallTextMeasurer();
+    engine::ScriptRunner::SetFrameSaver(engine::sdl::SaveFrame);
     eng.Start(scene);
     if (over.headless) {
         if (!script.empty()) {
-            engine::sdl::InstallTextMeasurer();
-            engine::ScriptRunner::SetFrameSaver([](const std::string& png) { return engine::sdl::SaveFrame(png); });
             engine::ScriptRunner runner(eng, std::cout);
             return runner.RunFile(script);
         }

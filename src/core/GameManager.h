@@ -202,6 +202,8 @@ public:
     // Timer callback of the no-network notice.
     void showNoNetPanel(int id, const std::any& obj);
     static bool IsConentNet();
+    // Set by the level select while it exists (the waiting overlay's canvas depends on it).
+    static inline std::function<bool()> hasLevelSelect;
     static void showWaiting(int second);
     static void closeWaiting();
     static void closeWaiting_();

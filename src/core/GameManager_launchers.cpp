@@ -35,7 +35,10 @@ struct PendingTalk {
 PendingTalk g_pendingTalk;
 
 [[maybe_unused]] const bool g_resetRegistered = [] {
-    engine::Engine::OnReset([] { g_pendingTalk = PendingTalk{}; });
+    engine::Engine::OnReset([] {
+        g_pendingTalk = PendingTalk{};
+        GameManager::hasLevelSelect = nullptr;
+    });
     return true;
 }();
 
@@ -205,7 +208,7 @@ bool GameManager::IsConentNet() { return true; }
 
 void GameManager::showWaiting(int second) {
     closeWaiting_();
-    bool inChapter = gameSceneManager::instance || Object::Find("Canvas_ui/Root/levelPanel");
+    bool inChapter = gameSceneManager::instance || (hasLevelSelect && hasLevelSelect());
     Object* parent = inChapter ? Object::Find("Canvas_ui/Root") : Object::Find("Canvas_scene");
     if (!parent) {
         Log::Error("当前场景没有等待面板的画布");

@@ -13,7 +13,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefs.h"
-#include "scene/PlaySceneLinks.h"
 #include "ui/uiManager.h"
 
 ENGINE_COMPONENT(gameSceneManager, "gameSceneManager");
@@ -67,7 +66,6 @@ void gameSceneManager::Read(engine::Fields& f) {
 void gameSceneManager::Awake() {
     instance = this;
     WirePanelStack();
-    PlaySceneLinks::Connect();
     // The home screen makes the state store; a play scene entered straight (the
     // debug start, tests) makes it here rather than fail on its first read.
     if (!SQLiter::SQLiteTT::Instance) {
@@ -84,8 +82,7 @@ void gameSceneManager::Awake() {
     }
     const int talkId = engine::Prefs::GetInt("deadToLiveTalkId", 0);
     if (talkId != 0) {
-        // The dialogue panel is not part of this build yet: the talk is only named.
-        Log::Info("复活后的对话: " + std::to_string(talkId) + " (Canvas_talk/Root)");
+        GameManager::showTalk(talkId, nullptr, "Canvas_talk/Root");
         engine::Prefs::DeleteKey("deadToLiveTalkId");
     }
 }

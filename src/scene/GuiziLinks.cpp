@@ -5,6 +5,7 @@
 #include "core/NewEventInterface.h"
 #include "core/PanelManager.h"
 #include "core/SQLManager.h"
+#include "core/GameManager.h"
 #include "core/audioManager.h"
 #include "core/gameSceneManager.h"
 #include "platform/engine/App.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "scene/scenePanel_common.h"
 #include "ui/readItemData.h"
 #include "ui/uiManager.h"
@@ -102,7 +104,7 @@ GuiziLinks Defaults() {
         return view;
     };
     l.changeCurPage = [](int page) { Missing("the hint viewer (page " + std::to_string(page) + ")"); };
-    l.showCLP = [](const std::string& n) { Missing("the clue-card panel (" + n + ")"); };
+    l.showCLP = [](const std::string& n) { GameManager::showCLP(n); };
     l.getMiaoshuInfo = [](const std::string& n) { return readItemData::getMiaoshuInfo(n); };
     l.setUiShow = [](bool shown) { PanelManager::isUiShow = shown; };
 
@@ -111,16 +113,22 @@ GuiziLinks Defaults() {
         NewEventInterface::AddOnEvent(go, std::move(handler), nType);
     };
 
-    l.hasPicture = [](engine::Object* go) { return go && go->GetComponent<ui::Image>() != nullptr; };
+    // Close-ups use UI images, scene views may use sprite renderers.
+    l.hasPicture = [](engine::Object* go) {
+        return go && (go->GetComponent<ui::Image>() || go->GetComponent<ui::SpriteRenderer>());
+    };
     l.pictureAlpha = [](engine::Object* go) {
-        auto* i = go ? go->GetComponent<ui::Image>() : nullptr;
-        return i ? i->alpha() : 1.f;
+        if (auto* i = go ? go->GetComponent<ui::Image>() : nullptr) return i->alpha();
+        if (auto* s = go ? go->GetComponent<ui::SpriteRenderer>() : nullptr) return s->color.a;
+        return 1.f;
     };
     l.setPictureAlpha = [](engine::Object* go, float a) {
         if (auto* i = go ? go->GetComponent<ui::Image>() : nullptr) i->SetAlpha(a);
+        if (auto* s = go ? go->GetComponent<ui::SpriteRenderer>() : nullptr) s->color.a = a;
     };
     l.setPictureColor = [](engine::Object* go, float r, float g, float b, float a) {
         if (auto* i = go ? go->GetComponent<ui::Image>() : nullptr) i->SetColor(engine::Color{r, g, b, a});
+        if (auto* s = go ? go->GetComponent<ui::SpriteRenderer>() : nullptr) s->color = {r, g, b, a};
     };
     l.showSprite = [](engine::Object* go, const std::string& path) {
         auto* i = go ? go->GetComponent<ui::Image>() : nullptr;

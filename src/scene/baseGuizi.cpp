@@ -118,6 +118,22 @@ std::optional<std::vector<int>> baseGuizi::ParseNumbers(const std::string& field
     return std::nullopt;
 }
 
+std::optional<std::vector<int>> baseGuizi::DoneFlagEntry(const std::string& field, const std::string& entry) const {
+    // i, s,i or x,s,i: the x of three parts is not read, so it need not be a number.
+    auto parts = SplitAt(entry, ',');
+    if (parts.size() == 3) parts.erase(parts.begin());
+    std::vector<int> out;
+    for (const auto& p : parts) {
+        int v = 0;
+        if (!ParseInt(p, v)) {
+            LogMalformed(field, entry);
+            return std::nullopt;
+        }
+        out.push_back(v);
+    }
+    return out;
+}
+
 void baseGuizi::LogMalformed(const std::string& field, const std::string& entry) const {
     engine::Log::Error("malformed entry \"" + entry + "\" in " + field + " of " + (object() ? object()->Path() : "?") +
                        "; skipped");
@@ -202,9 +218,7 @@ bool baseGuizi::GetSaveData() {
         auto parts = SplitAt(entry, ',');
         int level = 0, scene = 0, index = 0;
         if (parts.size() >= 1 && parts.size() <= 3) {
-            // The first of three parts is not read, so it need not be a number.
-            std::string probe = parts.size() == 3 ? entry.substr(entry.find(',') + 1) : entry;
-            auto nums = ParseNumbers("checkStringList", probe, 1, 2);
+            auto nums = DoneFlagEntry("checkStringList", entry);
             if (!nums) return false;  // an unreadable prerequisite is not met
             level = GameManager::cur_level;
             scene = nums->size() == 1 ? sceneInGame : (*nums)[0];
@@ -237,9 +251,7 @@ void baseGuizi::OtherCheck() {
     if (!CallOverMethodString.empty()) {
         auto parts = SplitAt(CallOverMethodString, ',');
         if (parts.size() >= 1 && parts.size() <= 3) {
-            std::string probe =
-                parts.size() == 3 ? CallOverMethodString.substr(CallOverMethodString.find(',') + 1) : CallOverMethodString;
-            if (auto n = ParseNumbers("CallOverMethodString", probe, 1, 2)) {
+            if (auto n = DoneFlagEntry("CallOverMethodString", CallOverMethodString)) {
                 if (n->size() == 1) {
                     L().SaveOverGuiZi(LevelInGame, sceneInGame, (*n)[0], 1);
                     engine::Log::Info("save: ---" + std::to_string((*n)[0]));
@@ -372,17 +384,18 @@ void baseGuizi::PopIn() {
     object()->SetLocalScale({0, 0, 1});
     L().setPictureAlpha(object(), 0);
     engine::Ref<engine::Object> retRef(ret);
-    auto start = [this, retRef] {
-        guiziAnim::ScaleTo(this, object(), 1, 0.3f, guiziAnim::Ease::OutBack, [this, retRef] {
-            guiziAnim::FadeTo(this, object(), 0.6f, 0.2f);
-            if (auto* r = retRef.lock()) r->SetActive(true);
-        });
-    };
-    // Animations run on the op's own routines, which need it active.
-    if (isActiveAndEnabled())
-        start();
-    else
-        NextFrame(start);
+    // Animations run on the op's own routines, which need it active: a target
+    // inside a hidden panel takes its end state at once.
+    if (!isActiveAndEnabled()) {
+        object()->SetLocalScale({1, 1, 1});
+        L().setPictureAlpha(object(), 0.6f);
+        if (ret) ret->SetActive(true);
+        return;
+    }
+    guiziAnim::ScaleTo(this, object(), 1, 0.3f, guiziAnim::Ease::OutBack, [this, retRef] {
+        guiziAnim::FadeTo(this, object(), 0.6f, 0.2f);
+        if (auto* r = retRef.lock()) r->SetActive(true);
+    });
 }
 
 void baseGuizi::op1() {

@@ -3,8 +3,9 @@
 // template, the prerequisite test, the completion chain, tap-to-close of its own
 // panel, per-object frame timers, free saved values and its registry entry.
 //
-// Deriving: override Read (call baseGuizi::Read first), Awake / OnEnable (call the
-// base's first), decide when the op is done and call onOpen. op1 and onTimer are
+// Deriving: override Read, Awake, OnEnable, Update and OnDisable only by calling
+// the base's first (Update advances the frame timers, OnDisable closes the
+// on-hide list); decide when the op is done and call onOpen. op1 and onTimer are
 // the virtual hooks of the chain and the timers.
 #include <functional>
 #include <map>
@@ -122,6 +123,8 @@ public:
     std::optional<std::vector<int>> ParseNumbers(const std::string& field, const std::string& entry, int minParts,
                                                  int maxParts) const;
     void LogMalformed(const std::string& field, const std::string& entry) const;
+    // A done-flag entry of one to three parts: {i} or {s, i}.
+    std::optional<std::vector<int>> DoneFlagEntry(const std::string& field, const std::string& entry) const;
     // The op on an object (any baseGuizi subclass), or null.
     static baseGuizi* OpOn(engine::Object* o);
     // OPState of another op saved as open / closed for this op's chapter; scene 0

@@ -1,6 +1,7 @@
 #include "scene/guiziContl.h"
 
 #include "core/GameManager.h"
+#include "core/PanelManager.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "scene/GuiziLinks.h"
@@ -14,6 +15,15 @@ ENGINE_COMPONENT(Event_guiziContl, "Event_guiziContl");
 namespace {
 
 GuiziLinks& L() { return GuiziLinks::get(); }
+
+// The panel stack asks covered panels whether they may be swept.
+[[maybe_unused]] const bool kSweepHook = [] {
+    PanelManager::hooks().dontAutoDestroy = [](engine::Object* panel) {
+        auto* c = panel ? panel->GetComponent<guiziContl>() : nullptr;
+        return c ? (c->DontAotoDestory ? 1 : 0) : -1;
+    };
+    return true;
+}();
 
 // Shows each keyed op under root as saved; hidden closable ops wait at scale 0
 // for their pop-in.

@@ -35,22 +35,84 @@ bool putItemCore::FitsSubstring(const std::string& name, const std::string& join
 }
 
 void putItemCore::Fly(engine::Object* slot, engine::Object* flyTo, engine::Object* place,
-                      std::function<void(engine::Object*)> landed) {
+                      std::function<void(engine::Object*)> landed, FlyOptions options) {
     engine::Object* icon = slot ? slot->FindChild("daoju") : nullptr;
     if (icon) {
         Cancel();
         engine::Object* copy = engine::Object::Clone(icon, icon->parent(), true);
-        if (engine::Object* hud = L().hudObject()) copy->SetParent(hud, true);
+        engine::Object* parent = options.parent == FlyParent::Hud ? L().hudObject() : op_->object();
+        if (parent) copy->SetParent(parent, true);
         flyCopy_ = copy;
         engine::Ref<engine::Object> copyRef(copy);
-        guiziAnim::MoveTo(op_, copy, flyTo ? flyTo->position() : copy->position(), 0.5f, guiziAnim::Ease::OutQuad,
-                          [copyRef] {
+        // Both end at the target's world position; the local form only differs in
+        // what the copy moves with while it flies.
+        guiziAnim::MoveTo(op_, copy, flyTo ? flyTo->position() : copy->position(), options.seconds,
+                          guiziAnim::Ease::OutQuad, [copyRef] {
                               if (auto* c = copyRef.lock()) engine::Object::Destroy(c);
                           });
     }
     engine::Ref<engine::Object> placeRef(place);
     timerManager::GetInstance()->addTimer(
-        0.5f, 0.f, Guarded(op_, [placeRef, landed](baseGuizi*) { landed(placeRef.lock()); }), placeRef);
+        options.seconds, 0.f, Guarded(op_, [placeRef, landed](baseGuizi*) { landed(placeRef.lock()); }), placeRef);
+}
+
+void putItemCore::Fly(engine::Object* slot, engine::Object* flyTo, engine::Object* place,
+                      std::function<void(engine::Object*)> landed) {
+    Fly(slot, flyTo, place, std::move(landed), FlyOptions{});
+}
+
+engine::Object* putItemCore::ShownItem(engine::Object* place) {
+    if (!place) return nullptr;
+    for (engine::Object* c : place->Children())
+        if (c->activeSelf()) return c;
+    return nullptr;
+}
+
+std::string putItemCore::PlaceList(engine::Object* itemRoot) {
+    std::string list;
+    if (!itemRoot) return list;
+    bool first = true;
+    for (engine::Object* place : itemRoot->Children()) {
+        engine::Object* item = place->activeSelf() ? ShownItem(place) : nullptr;
+        if (!first) list += ",";
+        first = false;
+        list += item ? item->name() : "null";
+    }
+    return list;
+}
+
+bool putItemCore::RestorePlaces(engine::Object* itemRoot, const std::string& list) {
+    if (!itemRoot || list.empty()) return false;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t comma = list.find(',', start);
+        parts.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    auto places = itemRoot->Children();
+    if (parts.size() != places.size()) return false;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (parts[i] == "null") continue;
+        places[i]->SetActive(true);
+        if (engine::Object* item = places[i]->FindChild(parts[i])) item->SetActive(true);
+    }
+    return true;
+}
+
+void putItemCore::TakeBack(engine::Object* place, engine::Object* item, engine::Object* flyFrom) {
+    L().getItem(flyFrom ? flyFrom : item, item->name(), 1);
+    item->SetActive(false);
+    place->SetActive(false);
+}
+
+bool putItemCore::LockedOut(bool& flag, float seconds) {
+    if (flag) return true;
+    flag = true;
+    bool* target = &flag;
+    timerManager::GetInstance()->addTimer(seconds, 0.f, Guarded(op_, [target](baseGuizi*) { *target = false; }));
+    return false;
 }
 
 void putItemCore::PopIn(engine::Object* shown) {

@@ -24,11 +24,35 @@ public:
     static bool FitsExact(const std::string& name, const std::vector<std::string>& list);
     static bool FitsSubstring(const std::string& name, const std::string& joined);
 
-    // Put fly: a copy of the slot's icon "daoju" flies to flyTo under the HUD
-    // over 0.5 s; landed(place) runs from a one-shot timer 0.5 s after the tap,
-    // also when the copy was cut short, but not when the target is gone.
+    // Where the flying icon copy lives: under the HUD moving in world space, or
+    // under the target moving in its local space.
+    enum class FlyParent { Hud, Target };
+    struct FlyOptions {
+        FlyParent parent = FlyParent::Hud;
+        float seconds = 0.5f;
+    };
+    // Put fly: a copy of the slot's icon "daoju" flies to flyTo; landed(place)
+    // runs from a one-shot timer when the flight time is up, also when the copy
+    // was cut short, but not when the target is gone.
+    void Fly(engine::Object* slot, engine::Object* flyTo, engine::Object* place,
+             std::function<void(engine::Object* place)> landed, FlyOptions options);
+    // Under the HUD, 0.5 s.
     void Fly(engine::Object* slot, engine::Object* flyTo, engine::Object* place,
              std::function<void(engine::Object* place)> landed);
+
+    // Numbered places (children of itemRoot, each holding one hidden child per item).
+    // The place's first shown child, or null.
+    static engine::Object* ShownItem(engine::Object* place);
+    // One entry per place in child order: its shown item's name, or "null" when the place is hidden.
+    static std::string PlaceList(engine::Object* itemRoot);
+    // Shows the places and items a saved list names; a list whose entry count
+    // differs from the places is ignored (false).
+    static bool RestorePlaces(engine::Object* itemRoot, const std::string& list);
+    // Gives the place's item back (flying from flyFrom, or from the item when
+    // null) and empties the place.
+    static void TakeBack(engine::Object* place, engine::Object* item, engine::Object* flyFrom = nullptr);
+    // True while a tap is locked out; otherwise locks taps out for seconds and returns false.
+    bool LockedOut(bool& flag, float seconds = 0.3f);
     // Pop-in of a shown object that has a picture: scale and alpha from 0 to 1 in 0.3 s.
     void PopIn(engine::Object* shown);
     // One use of the item with sound; with keepItem the item stays and the

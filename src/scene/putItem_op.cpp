@@ -1,6 +1,5 @@
 #include "scene/putItem_op.h"
 
-#include "core/timerManager.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "scene/GuiziLinks.h"
@@ -145,24 +144,7 @@ void putItem_op_canGet::Start() {
     std::string saved = L().GetPutItemState_canGet(saveCanGetPutOpIndex, LevelInGame, sceneInGame, "");
     if (saved == "-1" || saved.empty()) saved = defValue;
     engine::Log::Info(saved);
-    if (!saved.empty() && itemRoot) {
-        std::vector<std::string> parts;
-        size_t start = 0;
-        for (;;) {
-            size_t comma = saved.find(',', start);
-            parts.push_back(saved.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-        auto places = itemRoot->Children();
-        if (parts.size() == places.size()) {
-            for (size_t i = 0; i < places.size(); ++i) {
-                if (parts[i] == "null") continue;
-                places[i]->SetActive(true);
-                if (engine::Object* item = places[i]->FindChild(parts[i])) item->SetActive(true);
-            }
-        }
-    }
+    putItemCore::RestorePlaces(itemRoot.lock(), saved);
     engine::Ref<engine::Object>* btns[] = {&click_btn1, &click_btn2, &click_btn3, &click_btn4, &click_btn5};
     if (itemCount >= 1 && itemCount <= 5) {
         for (int i = 0; i < itemCount; ++i) {
@@ -183,20 +165,10 @@ void putItem_op_canGet::Click(engine::Object* tr) {
     }
 }
 
-engine::Object* putItem_op_canGet::GetItemName(engine::Object* place) {
-    if (!place) return nullptr;
-    for (engine::Object* c : place->Children())
-        if (c->activeSelf()) return c;
-    return nullptr;
-}
+engine::Object* putItem_op_canGet::GetItemName(engine::Object* place) { return putItemCore::ShownItem(place); }
 
 void putItem_op_canGet::useItem(int n) {
-    if (isCanNotOP) return;
-    isCanNotOP = true;
-    engine::Ref<putItem_op_canGet> self(this);
-    timerManager::GetInstance()->addTimer(0.3f, 0.f, [self](int, const std::any&) {
-        if (auto* s = self.lock()) s->isCanNotOP = false;
-    });
+    if (core_.LockedOut(isCanNotOP)) return;
     engine::Object* place = itemRoot ? itemRoot->FindChild(std::to_string(n)) : nullptr;
     if (!place) {
         engine::Log::Error("put target " + object()->Path() + " has no place " + std::to_string(n));
@@ -208,9 +180,7 @@ void putItem_op_canGet::useItem(int n) {
             engine::Log::Info("拾取道具为空！！！");
             return;
         }
-        L().getItem(item, item->name(), 1);
-        item->SetActive(false);
-        place->SetActive(false);
+        putItemCore::TakeBack(place, item);
         checkIsOk();
         return;
     }
@@ -239,16 +209,7 @@ void putItem_op_canGet::useItem(int n) {
 }
 
 bool putItem_op_canGet::checkIsOk() {
-    std::string list;
-    if (itemRoot) {
-        bool first = true;
-        for (engine::Object* place : itemRoot->Children()) {
-            engine::Object* item = place->activeSelf() ? GetItemName(place) : nullptr;
-            if (!first) list += ",";
-            first = false;
-            list += item ? item->name() : "null";
-        }
-    }
+    std::string list = putItemCore::PlaceList(itemRoot.lock());
     engine::Log::Info(list + "------");
     setLevelInGame();
     L().ChangePutItemState_canGet(saveCanGetPutOpIndex, LevelInGame, sceneInGame, list);

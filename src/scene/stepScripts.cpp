@@ -4,14 +4,12 @@
 #include <exception>
 
 #include "core/GameManager.h"
-#include "core/NewEventInterface.h"
 #include "core/timerManager.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/tween/UiTweens.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "scene/GuiziLinks.h"
 #include "ui/DialogCommon.h"
@@ -71,9 +69,7 @@ void talkAction::OnEnable() {
     if (!isInit) {
         clickBtn = object()->FindChild("click");
         if (Object* btn = clickBtn.lock()) {
-            if (isBtnClick) btn->GetOrAddComponent<ui::Button>();
-            NewEventInterface::AddOnEvent(btn, [this](Object* tr) { Click(tr); },
-                                          isBtnClick ? "ButtononClick" : "onClick");
+            BindTap(btn, [this](Object* tr) { Click(tr); }, isBtnClick);
         } else {
             engine::Log::Info("对话步骤缺少 click: " + object()->Path());
         }

@@ -5,6 +5,7 @@
 #include "core/audioManager.h"
 #include "core/timerManager.h"
 #include "platform/engine/App.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/ObjectTweens.h"
@@ -27,6 +28,15 @@ using dialogCommon::BindClick;
 using dialogCommon::PlayBtnSound;
 
 namespace {
+// Hooks set by screens of one run do not outlive it.
+[[maybe_unused]] const bool g_resetRegistered = [] {
+    engine::Engine::OnReset([] {
+        aboutPanel::showHome = nullptr;
+        updatasj::taskButton = nullptr;
+    });
+    return true;
+}();
+
 ui::Text* TextAt(Object* panel, const std::string& path) {
     Object* o = panel ? panel->FindChild(path) : nullptr;
     ui::Text* t = o ? o->GetComponent<ui::Text>() : nullptr;
@@ -158,8 +168,7 @@ void aboutPanel::Click(Object* go) {
     if (n == "close") {
         closing_ = true;
         dialogCommon::ShrinkAndDestroy(root.lock(), object(), 0.4f);
-        // The home screen shows its root again; it has not joined this build yet.
-        if (Object* home = Object::Find("Canvas/homePanel")) home->SendMessage("show");
+        if (showHome) showHome();
         return;
     }
     if (n == "btn") engine::App::OpenURL(pageURL);

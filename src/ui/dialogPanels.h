@@ -62,6 +62,8 @@ private:
 class aboutPanel : public engine::Component {
 public:
     engine::Ref<engine::Object> root;
+    // Set by the home screen while it is present: shows its root again.
+    static inline std::function<void()> showHome;
     // The publisher's page on a social network (template field "pageURL").
     std::string pageURL = "https://social.studio.example/";
     void Read(engine::Fields& f) override;

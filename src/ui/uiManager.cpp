@@ -122,7 +122,7 @@ void uiManager::SetStripWidth(int slots) {
     Log::Info(std::to_string(slots) + "-----------asdasd");
 }
 
-void uiManager::FillSlot(Object* slot, const std::string& name, bool) {
+void uiManager::FillSlot(Object* slot, const std::string& name) {
     auto icon = FindIconOrDefault(name);
     slot->SetName(name);
     Object* daoju = slot->FindChild("daoju");
@@ -164,7 +164,7 @@ void uiManager::initAddItem(const std::string& name) {
         Log::Error("uiManager: 道具栏没有可用的格子: " + name);
         return;
     }
-    FillSlot(slot, name, true);
+    FillSlot(slot, name);
     const int children = itemRoot ? itemRoot->childCount() : 0;
     SetStripWidth(children < kReadySlots + 1 ? kReadySlots : itemCount);
 }
@@ -258,7 +258,7 @@ void uiManager::deleItem(const std::string& name) {
         for (size_t i = 0; i < itemListName.size(); ++i) {
             Object* slot = SlotAt(static_cast<int>(i));
             if (!slot) slot = NewSlot();
-            if (slot) FillSlot(slot, itemListName[i], true);
+            if (slot) FillSlot(slot, itemListName[i]);
         }
     } else {
         for (Object* s : strip->Children())
@@ -292,7 +292,7 @@ void uiManager::updataItemList() {
             Log::Warning(names[i] + "没有找到资源");
             break;
         }
-        FillSlot(slots[i], names[i], false);
+        FillSlot(slots[i], names[i]);
     }
 }
 

@@ -100,7 +100,7 @@ private:
     bool HudClick(engine::Object* btn);
     int tipsToken_ = 0, buyPageToken_ = 0;
     engine::Object* NewSlot();
-    void FillSlot(engine::Object* slot, const std::string& name, bool withDefault);
+    void FillSlot(engine::Object* slot, const std::string& name);
     void EmptySlot(engine::Object* slot);
     void SetStripWidth(int slots);
     void FlyIn(engine::Object* copy, const std::string& name);

@@ -11,6 +11,7 @@
 #include "CoreTestEngine.h"
 #include "core/SceneLoadManager.h"
 #include "core/timerManager.h"
+#include "platform/ui/Graphic.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
@@ -59,7 +60,12 @@ TEST(GameManagerStarts, OnlyTheThirdStartAsksForARating) {
         GameManager* gm = GameManager::GetInstance();
         app->Step(0.2f);
         EXPECT_EQ(Prefs::GetInt("startTimes", 0), start);
-        EXPECT_EQ(engine::Log::Contains("给个评价吧！"), start == 3);
+        engine::Object* box = GameManager::messageShowObj.lock();
+        EXPECT_EQ(box != nullptr, start == 3);
+        if (box) {
+            auto* text = box->FindChild("root/message")->GetComponent<ui::Text>();
+            EXPECT_EQ(text->text(), "给个评价吧！");
+        }
         EXPECT_EQ(engine::Time::targetFrameRate(), 30);
         EXPECT_TRUE(gm->object()->keptAcrossScenes());
     }

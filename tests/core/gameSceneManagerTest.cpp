@@ -1,5 +1,6 @@
 #include "core/gameSceneManager.h"
 
+#include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "core/PlaySceneFixture.h"
 
@@ -81,13 +82,20 @@ TEST_F(gameSceneManagerTest, ItemCloseUpOnTopReopensOverTheViewAndIsRecordedInTh
 TEST_F(gameSceneManagerTest, PendingTalkAfterADeathRunsOnceAndIsCleared) {
     Prefs::SetInt("deadToLiveTalkId", 0);
     EnterChapter();
-    EXPECT_FALSE(engine::Log::Contains("复活后的对话"));
+    Run(0.2f);
+    EXPECT_FALSE(GameManager::talkPanelOBJ);
     Prefs::SetInt("deadToLiveTalkId", 4012);
     LeaveToOffice();
-    engine::Log::ClearHistory();
     EnterChapter();
-    EXPECT_TRUE(engine::Log::Contains("复活后的对话: 4012"));
     EXPECT_FALSE(Prefs::HasKey("deadToLiveTalkId"));
+    Run(0.2f);
+    engine::Object* talk = GameManager::talkPanelOBJ.lock();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->parent(), engine::Object::Find("Canvas_talk/Root"));
+    LeaveToOffice();
+    EnterChapter();
+    Run(0.2f);
+    EXPECT_FALSE(GameManager::talkPanelOBJ);
 }
 
 TEST_F(gameSceneManagerTest, UseKeepsTheHeldNameWhileUsesRemain) {

@@ -37,7 +37,9 @@ TEST_F(scenePanel_commonTest, RebuiltViewRestoresCabinetsItemsHotspotsAndDoneFla
     EXPECT_TRUE(open->activeSelf());
     EXPECT_FALSE(open->FindChild("g4_s1_Key")->activeSelf());
     EXPECT_FALSE(v->object()->FindChild("btn_1")->activeSelf());
-    EXPECT_EQ(v->isOvers, (std::vector<bool>{false, true}));
+    ASSERT_EQ(v->isOvers.size(), v->btns.size());
+    EXPECT_FALSE(v->isOvers[0]);
+    EXPECT_TRUE(v->isOvers[1]);
     EXPECT_EQ(GameManager::cur_scene, 3);
 
     // Another view: an item lying there that was taken stays hidden.

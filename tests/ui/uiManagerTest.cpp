@@ -157,3 +157,26 @@ TEST_F(uiManagerTest, RebuildStopsAtTheFirstItemWithoutAnIcon) {
     EXPECT_FLOAT_EQ(StripWidth(), 6 * 76.f);
     EXPECT_TRUE(engine::Log::Contains("g4_noicon没有找到资源"));
 }
+
+TEST_F(uiManagerTest, FlightEndsAtTheNextFreeSlotOrOnTheBag) {
+    struct Case {
+        bool barShown;
+        int held;
+        float slotsLeftOfBag;
+    };
+    for (Case c : {Case{true, 3, 2}, Case{true, 6, 0}, Case{false, 3, 0}}) {
+        for (int i = 0; i < c.held; ++i) Give("g4_held" + std::to_string(i));
+        Bar()->itemRootShow->SetActive(c.barShown);
+        Object* src = Object::Create("pic", Find("Canvas_scene/txRoot"));
+        Bar()->GetItem(src, "g4_flying", 1);
+        Run(0.95f);
+        Object* copy = Bar()->object()->FindChild("g4_flying_fly");
+        ASSERT_TRUE(copy);
+        engine::Vec3 bag = Bar()->beibao->position();
+        engine::Vec2 bagLocal = Bar()->object()->WorldToLocal({bag.x, bag.y});
+        EXPECT_NEAR(copy->localPosition().x, bagLocal.x - c.slotsLeftOfBag * 76, 12) << c.held << " held";
+        EXPECT_NEAR(copy->localPosition().y, bagLocal.y, 12);  // nearly there: a slot is 76 wide
+        Run(0.2f);
+        while (!Bar()->itemListName.empty()) Bar()->deleItem(Bar()->itemListName.back());
+    }
+}

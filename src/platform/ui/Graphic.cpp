@@ -45,7 +45,6 @@ void Image::Read(engine::Fields& f) {
         sprite_ = engine::Resources::LoadSprite(path);
         if (!sprite_) f.Error("sprite", "missing sprite " + path);
     }
-    // "type" names the component itself in a template entry.
     detail::ReadEnum(f, "imageType", {"Simple", "Sliced", "Tiled", "Filled"}, type);
     detail::ReadEnum(f, "fillMethod", {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}, fillMethod);
     f.Get("fillOrigin", fillOrigin);
