@@ -1,6 +1,7 @@
 #include "minigames/miniGameFrame.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "platform/tween/ObjectTweens.h"
 #include "scene/GuiziLinks.h"
@@ -120,6 +121,31 @@ void BackdropOpen(engine::Object* root) {
     engine::tween::ScaleTo(ref, 1.f, 0.3f)->SetEase(engine::tween::Ease::OutBack);
     GuiziLinks::get().setPictureAlpha(root, 0);
     FadePicture(root, 0.7f, 0.5f);
+}
+
+engine::tween::TweenPtr RotateLocalZ(engine::Object* go, float end, float seconds, bool shortest) {
+    engine::Ref<engine::Object> ref(go);
+    auto from = std::make_shared<float>(0.f);
+    auto t = engine::tween::detail::Make(
+        seconds, engine::tween::detail::TokenOf(ref), true,
+        [ref, from, end, shortest] {
+            auto* o = ref.lock();
+            float f = o ? o->localRotation() : end;
+            *from = shortest ? end - std::remainder(end - f, 360.f) : f;
+        },
+        [ref, from, end](float e, float) {
+            if (auto* o = ref.lock()) o->SetLocalRotation(e >= 1.f ? end : *from + (end - *from) * e);
+        });
+    return t;
+}
+
+int Utf16Length(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8) {
+        if ((c & 0xC0) == 0x80) continue;  // continuation byte
+        n += c >= 0xF0 ? 2 : 1;             // four-byte sequences are surrogate pairs
+    }
+    return n;
 }
 
 }  // namespace minigame

@@ -81,4 +81,12 @@ void BackdropOpen(engine::Object* root);
 // tween lives no longer than go.
 engine::tween::TweenPtr FadePicture(engine::Object* go, float to, float seconds, std::function<void()> done = {});
 
+// Local z rotation of go to exactly `end` degrees over seconds (default ease). With
+// shortest it turns the shorter way round (at most 180 degrees) and still ends
+// on `end`; without, it turns through every degree between.
+engine::tween::TweenPtr RotateLocalZ(engine::Object* go, float end, float seconds, bool shortest = false);
+
+// UTF-16 length of UTF-8 text (what the keypad compares).
+int Utf16Length(const std::string& utf8);
+
 }  // namespace minigame
