@@ -6,7 +6,7 @@
 // The class is split over several files so that each area can grow on its own:
 //   GameManager.cpp          lifecycle, pointers, progress flags, scene changes
 //   GameManager_links.cpp    outside links (rating page)
-//   GameManager_economy.cpp  gold, hint points and hint pages   (to come)
+//   GameManager_economy.cpp  gold, hint points and hint pages
 //   GameManager_launchers.cpp shared panel launchers, registries, more outside links
 // Statics of each file are put back to their first values by an Engine reset
 // registered in that file, so every new Engine is a fresh start of the app.
@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -89,6 +91,57 @@ public:
     void SetCurScene(int numb);
     std::string GetCurSceneTX();
     void SetCurSceneTX(const std::string& numb);
+
+    // ---------------------------------------------------------------- gold, hints, hint pages (GameManager_economy.cpp)
+    // Listener lists without arguments, called in the order added. Add returns a
+    // token for the removal; a panel that adds a listener removes it when destroyed.
+    class Listeners {
+    public:
+        int Add(std::function<void()> fn);
+        void Remove(int token);
+        // Calls a copy of the list, so a listener may add or remove; a listener
+        // that throws is logged and the others still run.
+        void Invoke() const;
+        size_t size() const { return list_.size(); }
+    private:
+        std::vector<std::pair<int, std::function<void()>>> list_;
+        int next_ = 1;
+    };
+    using GoldChangeCall = Listeners;
+    using TipsCountChange = Listeners;
+    using BuyPageCountChange = Listeners;
+    GoldChangeCall goldChangeCall;
+    TipsCountChange tipsCountChange;
+    BuyPageCountChange buyPageCountChange;
+    // Hint pages of the chapter counted last; entry i - 1 is page i.
+    int HelpMaxPage = 0;
+    std::vector<bool> hasOverPage;
+    std::vector<int> buyPageCount;
+
+    static int getGoldCount();
+    // "goldCount" += addCount (no lower bound: callers check the balance), then addGold.
+    static void setGoldCount(int addCount);
+    static void AddGold(int addCount);
+    // Announces a stored gold change: listeners, the HUD text in a chapter, waiting overlays.
+    static void addGold(int gold);
+    static int AddEvent_gold(std::function<void()> cb);
+    static void DeleEvent_gold(int token);
+    static int getTipsCount();
+    static void ChangeTipsCount(int addCount);
+    static int AddEvent_tip(std::function<void()> cb);
+    static void DeleEvent_tip(int token);
+    static int getTipCount();
+    static void setTipCount(int addCount);
+    static void AddTip(int addCount);
+    void setHaveOverPage();
+    void SetbuyPageCount();
+    static int AddEvent_buyPage(std::function<void()> cb);
+    static void DeleEvent_buyPage(int token);
+    static bool GetLevelTips(int level, int page);
+    int setHelpMaxPage(int level);
+    static bool GetFristTips(int level);
+    void reqHelp12();
+    void reqHelp11();
 
     // ---------------------------------------------------------------- progress flags
     static void UnlockLevel(int level);

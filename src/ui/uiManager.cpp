@@ -56,6 +56,7 @@ Object* FlyingCopy(Object* item, Object* hud, const std::string& name) {
 void uiManager::Read(engine::Fields& f) {
     f.GetRef("beibao", beibao);
     f.GetRef("openBeibao", openBeibao);
+    ReadHud(f);
 }
 
 void uiManager::Awake() {
@@ -78,9 +79,10 @@ void uiManager::Awake() {
             b->GetComponent<ui::Button>() ? "ButtononClick" : "onClick");
     }
     allShowObj["Event_zhi"] = Ref<Object>();
+    AwakeHud();
 }
 
-void uiManager::OnDestroy() {}
+void uiManager::OnDestroy() { DestroyHud(); }
 
 // ------------------------------------------------------------------ icons
 
@@ -346,4 +348,5 @@ void uiManager::Click(Object* btn) {
     audioManager::GetInstance()->PlaySoundEffect("music/btnCommon");
     if (!btn) return;
     if (btn == beibao.lock() || btn == openBeibao.lock() || btn == huiquBtn.lock()) showInventory();
+    else HudClick(btn);
 }

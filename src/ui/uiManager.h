@@ -13,6 +13,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 
+namespace ui {
+class Text;
+}
+
 class uiManager : public engine::Component {
 public:
     static inline engine::Ref<uiManager> instance;
@@ -41,6 +45,29 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // --- HUD: top strips, buttons, counters, item close-ups (uiManager_hud.cpp)
+    engine::Ref<engine::Object> root, root2, setting_btn, btn_help, btn_home, btn_dianzan, btn_moreGame;
+    engine::Ref<engine::Object> Gold, addGoldRoot, chenjiu_btn, vedio_btn, voice_btn, shouHui_btn, btn_task;
+    engine::Ref<engine::Object> lookBuyPage, btn_store, go_homeBtn;
+    engine::Ref<ui::Text> showTipsCount, showBuyPageCountText;
+    bool isShowSetting = true;
+    float showTime = 8.5f;
+    static constexpr float kHideAfter = 10;
+    // Item name -> {close-up panel name, "1", chapter}; only the panel name is read.
+    std::map<std::string, std::vector<std::string>> showObjNameList;
+
+    void Update() override;
+    void upDataTipsShow();
+    void upDatabuyPageShow();
+    void hideSetting();
+    bool showItemPanel(const std::string& name);
+    void showLookNorItem();
+    void closeItemPanel(engine::Object* keep);
+    void showLookItem(const std::string& name);
+    void hasEvent(const std::string& name);
+    void closePanel(engine::Object* keep);
+    engine::Ref<engine::Object> zhiOBJ;
+
     void initAddItem(const std::string& name);
     void addItem(const std::string& name);
     void GetItem(engine::Object* item, const std::string& name, int useTimes);
@@ -65,6 +92,13 @@ public:
     bool barShown() const;
 
 private:
+    void initShowItemOBJ();
+    void ReadHud(engine::Fields& f);
+    void AwakeHud();
+    void DestroyHud();
+    // True when btn is one of the HUD's own buttons (handled).
+    bool HudClick(engine::Object* btn);
+    int tipsToken_ = 0, buyPageToken_ = 0;
     engine::Object* NewSlot();
     void FillSlot(engine::Object* slot, const std::string& name);
     void EmptySlot(engine::Object* slot);

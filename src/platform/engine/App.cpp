@@ -80,6 +80,11 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
             get("packageId", s.packageId);
             get("font", s.font);
             get("savePassword", s.savePassword);
+            get("platformClientId", s.platformClientId);
+            get("platformClientToken", s.platformClientToken);
+            get("platformLogin", s.platformLogin);
+            get("platformComplianceCode", s.platformComplianceCode);
+            get("socialPageUrl", s.socialPageUrl);
         } catch (const std::exception& e) {
             Log::Error("settings " + contentDir + "/settings.json: not valid JSON: " + e.what());
         }
@@ -95,6 +100,10 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
     if (overrides.packageId != defaults.packageId) over(s.packageId, overrides.packageId);
     over(s.font, overrides.font);
     over(s.savePassword, overrides.savePassword);
+    over(s.platformClientId, overrides.platformClientId);
+    over(s.platformClientToken, overrides.platformClientToken);
+    over(s.platformLogin, overrides.platformLogin);
+    over(s.platformComplianceCode, overrides.platformComplianceCode);
     over(s.dataDir, overrides.dataDir);
     over(s.lang, overrides.lang);
     s.headless = overrides.headless;

@@ -22,6 +22,15 @@ struct AppSettings {
     std::string packageId = "com.studio.detective";
     std::string font;      // empty: found through fontconfig
     std::string savePassword;  // password of the save file; empty: the product name
+    // Game-platform SDK: the game's client id and token at the platform, and what
+    // the desktop stand-in answers ("ok", "cancel" or "error" to a login; the
+    // compliance code as decimal text). Empty: "ok" and "500".
+    std::string platformClientId;
+    std::string platformClientToken;
+    std::string platformLogin;
+    std::string platformComplianceCode;
+    // The maker's page on a social network (home screen button).
+    std::string socialPageUrl = "https://social.studio.example/detective";
     bool headless = false;
 };
 
