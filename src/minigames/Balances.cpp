@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "minigames/PieceHelpers.h"
+#include "minigames/miniGameFrame.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"

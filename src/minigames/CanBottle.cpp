@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "minigames/PieceHelpers.h"
+#include "minigames/miniGameFrame.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"

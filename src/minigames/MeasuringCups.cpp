@@ -6,6 +6,7 @@
 
 #include "core/timerManager.h"
 #include "minigames/PieceHelpers.h"
+#include "minigames/miniGameFrame.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "scene/GuiziLinks.h"
@@ -79,11 +80,6 @@ void g2_s1_guizi4_lb::Start() {
     ShowDevice();
 }
 
-void g2_s1_guizi4_lb::OnDisable() {
-    baseGuizi::OnDisable();
-    core_.Cancel();
-}
-
 int g2_s1_guizi4_lb::Amount(int cup) { return ToInt(GetOtherInfo(cup == 0 ? kCup1 : kCup2, "0"), 0); }
 
 void g2_s1_guizi4_lb::Click(Object* tr) {
@@ -99,8 +95,9 @@ void g2_s1_guizi4_lb::Click(Object* tr) {
 void g2_s1_guizi4_lb::Put(Object* slot) {
     std::string item = slot ? slot->name() : std::string();
     if (!putItemCore::FitsSubstring(item, useList)) return;
-    pieces::ClickSound();
-    core_.Fly(slot, putClick.lock(), nullptr, [this](Object*) {
+    minigame::PlayClick();
+    minigame::PutFly(putClick.lock(), [this, life = gameObject()] {
+        if (!life || life->destroying()) return;
         pieces::SetActive(GetClick.lock(), true);
         ShowDevice();
     });
@@ -188,11 +185,6 @@ void putItem_op_g2_s1_guizi4::Start() {
     if (pending == "1" || pending == "2") Complete(pending == "1");
 }
 
-void putItem_op_g2_s1_guizi4::OnDisable() {
-    baseGuizi::OnDisable();
-    core_.Cancel();
-}
-
 void putItem_op_g2_s1_guizi4::Click(Object*) {
     Object* slot = putItemCore::Selected();
     std::string item = slot ? slot->name() : std::string();
@@ -210,10 +202,10 @@ void putItem_op_g2_s1_guizi4::Click(Object*) {
     std::string want = Target(cup1);
     if (GetOtherInfo(key, "0") == want) return;
     SetOtherInfo(key, want);
-    pieces::ClickSound();
+    minigame::PlayClick();
     if (putFlyAnim) {
         SetOtherInfo(PendingKey(), cup1 ? "1" : "2");
-        core_.Fly(slot, click_btn.lock(), nullptr, [](Object*) {});
+        minigame::PutFly(click_btn.lock(), {});
         Later(this, 0.5f, [cup1](baseGuizi* op) { static_cast<putItem_op_g2_s1_guizi4*>(op)->Complete(cup1); });
     }
     putItemCore::Consume(item, 不销毁道具, false);

@@ -29,14 +29,12 @@ public:
 
     void Read(engine::Fields& f) override;
     void Start() override;
-    void OnDisable() override;
 
 private:
     void Put(engine::Object* slot);
     void PourIn();
     void TakeOut();
     int Amount(int cup);
-    putItemCore core_{this};
 };
 
 // Fill target; the drain target below empties instead.
@@ -62,7 +60,6 @@ public:
 
     void Read(engine::Fields& f) override;
     void Start() override;
-    void OnDisable() override;
 
 protected:
     // The saved amount the target leaves in a cup ("5" or "9" when filling).
@@ -71,7 +68,6 @@ protected:
 private:
     void Complete(bool cup1);
     std::string PendingKey() const;
-    putItemCore core_{this};
 };
 
 class putItem_op_g2_s1_guizi4_1 : public putItem_op_g2_s1_guizi4 {

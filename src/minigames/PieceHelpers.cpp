@@ -8,11 +8,6 @@
 
 namespace pieces {
 
-void ClickSound() {
-    auto& l = GuiziLinks::get();
-    if (l.playSound) l.playSound("music/btnCommon");
-}
-
 std::string SelectedItem() {
     auto& l = GuiziLinks::get();
     engine::Object* s = l.seleOBJ ? l.seleOBJ() : nullptr;
@@ -63,17 +58,5 @@ void TurnLocal(engine::Object* o, float deg, float seconds) {
     }
     engine::tween::RotateLocal(engine::Ref<engine::Object>(o), deg, seconds);
 }
-
-engine::Object* SceneObjectArg(const std::any& a) {
-    auto* o = std::any_cast<engine::Object*>(&a);
-    return o ? *o : nullptr;
-}
-
-engine::Object* TransformArg(const std::any& a) {
-    auto* o = std::any_cast<engine::Object*>(&a);
-    return o ? *o : nullptr;
-}
-
-void BackdropClose(engine::Component*) {}
 
 }  // namespace pieces

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "minigames/PieceHelpers.h"
+#include "minigames/miniGameFrame.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/ObjectTweens.h"
@@ -59,17 +60,14 @@ bool pic_ro::IsSolved() const {
 
 void pic_ro::Click(Object* tr) {
     if (isOver) return;
-    pieces::ClickSound();
+    minigame::PlayClick();
     for (size_t i = 0; i < btn.size() && i < star.size(); ++i) {
         if (btn[i].lock() != tr) continue;
         star[i] = NextStep(star[i], 每次旋转的角度);
         pieces::TurnLocal(tr, 每次旋转的角度 * static_cast<float>(star[i]), 0.2f);
         break;
     }
-    if (IsSolved() && GetCanOp()) {
-        onOpen();
-        isOver = true;
-    }
+    if (IsSolved() && minigame::TryComplete(*this)) isOver = true;
 }
 
 // ------------------------------------------------------------------ pic_ro_g1
@@ -87,10 +85,8 @@ void pic_ro_g1::Read(engine::Fields& f) {
 
 void pic_ro_g1::Awake() {
     baseGuizi::Awake();
-    OnMessage("Click1", [this](const std::any& arg) {
-        // The reset answers the transform kind only.
-        if (Object* t = pieces::TransformArg(arg)) Click1(t);
-    });
+    // The reset answers the transform kind only.
+    minigame::OnClick1(this, {}, [this](Object* tr) { Click1(tr); });
 }
 
 void pic_ro_g1::Start() {
@@ -114,21 +110,18 @@ bool pic_ro_g1::IsSolved() const {
 
 void pic_ro_g1::Click(Object* tr) {
     if (isOver) return;
-    pieces::ClickSound();
+    minigame::PlayClick();
     for (int i = 0; i < 6; ++i) {
         if (!tr || btn[i].lock() != tr) continue;
         star[i] = NextStep(star[i], jiaodu);
         pieces::TurnLocal(tr, jiaodu * static_cast<float>(star[i]), 0.2f);
         break;
     }
-    if (IsSolved() && GetCanOp()) {
-        onOpen();
-        isOver = true;
-    }
+    if (IsSolved() && minigame::TryComplete(*this)) isOver = true;
 }
 
 void pic_ro_g1::Click1(Object*) {
-    pieces::ClickSound();
+    minigame::PlayClick();
     if (rstartBtn) {
         engine::tween::RotateLocal(rstartBtn, 30, 0.2f)->OnComplete([r = rstartBtn] {
             if (r) engine::tween::RotateLocal(r, 0, 0.2f);
@@ -203,7 +196,7 @@ void ShuPinTu::AnsClick() {
     if (anss.empty()) return;
     for (auto& r : anss)
         if (!pieces::Shown(r.lock())) return;
-    if (GetCanOp()) onOpen();
+    minigame::TryComplete(*this);
 }
 
 // ------------------------------------------------------------------ MaoJiGuan
@@ -246,7 +239,7 @@ void MaoJiGuan::Click(Object* tr) {
     else if (n == "5") turn(fzindex, -1, fz);
     if (fzindex == fzans && szindex == szans) {
         engine::Log::Info("MaoJiGuan: hands set");
-        if (GetCanOp()) onOpen();
+        minigame::TryComplete(*this);
     }
 }
 
@@ -273,7 +266,7 @@ void g1_s1_zhuananniu::ShowLamps() {
 }
 
 void g1_s1_zhuananniu::Click(Object* tr) {
-    pieces::ClickSound();
+    minigame::PlayClick();
     if (tr && tr == btn1.lock()) {
         star1 = NextStep(star1, jiaodu);
         pieces::TurnLocal(tr, jiaodu * static_cast<float>(star1), 0.2f);

@@ -1,9 +1,9 @@
 #include "minigames/ToggleGrids.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "minigames/PieceHelpers.h"
+#include "minigames/miniGameFrame.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 
@@ -18,20 +18,6 @@ ENGINE_COMPONENT(g1_s11_clickGame, "g1_s11_clickGame");
 using engine::Object;
 
 namespace {
-
-bool ParseDecimal(const std::string& s, int& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-std::vector<std::string> SplitComma(const std::string& s) {
-    std::vector<std::string> out(1);
-    for (char c : s) {
-        if (c == ',') out.emplace_back();
-        else out.back() += c;
-    }
-    return out;
-}
 
 void Flip(Object* o) {
     if (o) o->SetActive(!o->activeSelf());
@@ -80,9 +66,7 @@ std::vector<int> change_color_9gge::Toggled(int n) {
 
 void change_color_9gge::Awake() {
     baseGuizi::Awake();
-    OnMessage("Click1", [this](const std::any& arg) {
-        if (Object* t = pieces::TransformArg(arg)) Click1(t);
-    });
+    minigame::OnClick1(this, {}, [this](Object* tr) { Click1(tr); });
 }
 
 void change_color_9gge::Start() {
@@ -114,17 +98,17 @@ bool change_color_9gge::IsSolved() const { return AllChildrenShown(LightRoot.loc
 
 void change_color_9gge::Click(Object* tr) {
     if (isPass || !tr) return;
-    pieces::ClickSound();
-    int n = 0;
-    if (!ParseDecimal(tr->name(), n)) return;
-    for (int lamp : Toggled(n)) Toggle(lamp);
+    minigame::PlayClick();
+    auto n = minigame::ParseDecimal(tr->name());
+    if (!n) return;
+    for (int lamp : Toggled(*n)) Toggle(lamp);
     if (IsSolved()) {
         OtherCheck();
         isPass = true;
     }
 }
 
-void change_color_9gge::Click1(Object*) { pieces::BackdropClose(this); }
+void change_color_9gge::Click1(Object*) { minigame::BackdropClose(object()); }
 
 // ------------------------------------------------------------------ change_color_g5
 
@@ -136,15 +120,13 @@ void change_color_g5::Read(engine::Fields& f) {
 
 void change_color_g5::Awake() {
     baseGuizi::Awake();
-    OnMessage("Click1", [this](const std::any& arg) {
-        if (Object* o = pieces::SceneObjectArg(arg)) Click1(o);
-    });
+    minigame::OnClick1(this, [this](Object* go) { Click1(go); });
 }
 
 void change_color_g5::Start() {
     LightRoot = object()->FindChild("dianLiangRoot");
-    if (!Answerstr.empty()) st = SplitComma(Answerstr);
-    if (!Answerstr1.empty()) st1 = SplitComma(Answerstr1);
+    if (!Answerstr.empty()) st = minigame::SplitComma(Answerstr);
+    if (!Answerstr1.empty()) st1 = minigame::SplitComma(Answerstr1);
 }
 
 bool change_color_g5::Matches(const std::vector<std::string>& answer) const {
@@ -161,7 +143,7 @@ bool change_color_g5::Matches(const std::vector<std::string>& answer) const {
 
 void change_color_g5::Click1(Object* lamp) {
     if (isPass || !lamp) return;
-    pieces::ClickSound();
+    minigame::PlayClick();
     if (LightRoot) Flip(LightRoot->FindChild(lamp->name()));
     bool ok = Matches(st) || (!Answerstr1.empty() && Matches(st1));
     if (ok && GetCanOp()) {
@@ -217,7 +199,7 @@ void SaoLei::Click(Object* tr) {
             break;
         }
     if (Matches(ans) || Matches(ans2) || Matches(ans3)) {
-        if (GetCanOp()) onOpen();
+        minigame::TryComplete(*this);
         engine::Log::Info("success");
     }
 }
@@ -240,7 +222,7 @@ void g1_::Lamp(int n, bool on) {
 
 void g1_::Click(Object* tr) {
     if (!tr) return;
-    pieces::ClickSound();
+    minigame::PlayClick();
     if (tr == reStartBtn.lock()) {
         for (int n = 1; n <= 5; ++n) Lamp(n, false);
         return;
@@ -257,7 +239,7 @@ void g1_::Click(Object* tr) {
         for (int n : effects[i].off) Lamp(n, false);
         break;
     }
-    if (AllChildrenShown(root.lock()) && GetCanOp()) onOpen();
+    if (AllChildrenShown(root.lock())) minigame::TryComplete(*this);
 }
 
 // ------------------------------------------------------------------ g1_btnClickGame
@@ -295,7 +277,7 @@ void g1_btnClickGame::Show() {
 
 void g1_btnClickGame::Click(Object* tr) {
     if (!tr) return;
-    pieces::ClickSound();
+    minigame::PlayClick();
     // One step at a time, each only while the counter stays within 0 to 6.
     auto move = [](int& c, int by) {
         for (; by > 0 && c < 6; --by) ++c;
@@ -316,16 +298,14 @@ void g1_btnClickGame::Click(Object* tr) {
         start3 = 4;
     }
     Show();
-    if (start1 == 4 && start2 == 2 && start3 == 4 && GetCanOp()) onOpen();
+    if (start1 == 4 && start2 == 2 && start3 == 4) minigame::TryComplete(*this);
 }
 
 // ------------------------------------------------------------------ g1_jiedianxian
 
 void g1_jiedianxian::Awake() {
     baseGuizi::Awake();
-    OnMessage("Click1", [this](const std::any& arg) {
-        if (Object* o = pieces::SceneObjectArg(arg)) Click1(o);
-    });
+    minigame::OnClick1(this, [this](Object* go) { Click1(go); });
 }
 
 void g1_jiedianxian::Start() {
@@ -350,7 +330,7 @@ void g1_jiedianxian::ClearSelection() {
 
 void g1_jiedianxian::Click1(Object* terminal) {
     if (Over || !terminal || !terminal->parent()) return;
-    pieces::ClickSound();
+    minigame::PlayClick();
     const std::string& side = terminal->parent()->name();
     if (side == "btn") {
         if (cur_seleTr && cur_seleTr.get() != terminal) ClearSelection();
@@ -369,10 +349,7 @@ void g1_jiedianxian::Click1(Object* terminal) {
             pieces::SetActive(group->FindChild(terminal->name()), true);
     pieces::SetActive(marker, true);
     ClearSelection();
-    if (IsSolved() && GetCanOp()) {
-        onOpen();
-        Over = true;
-    }
+    if (IsSolved() && minigame::TryComplete(*this)) Over = true;
 }
 
 bool g1_jiedianxian::IsSolved() const {
@@ -421,10 +398,10 @@ void g1_s11_clickGame::Start() {
 
 void g1_s11_clickGame::Click(Object* tr) {
     if (!tr) return;
-    pieces::ClickSound();
-    int n = 0;
-    if (!ParseDecimal(tr->name(), n) || n < 1 || n > 5) return;
-    for (int lamp : Toggled(n)) {
+    minigame::PlayClick();
+    auto n = minigame::ParseDecimal(tr->name());
+    if (!n || *n < 1 || *n > 5) return;
+    for (int lamp : Toggled(*n)) {
         std::string name = std::to_string(lamp);
         if (lightRoot) Flip(lightRoot->FindChild(name));
         if (anRoot) Flip(anRoot->FindChild(name));
