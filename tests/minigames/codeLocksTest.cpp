@@ -59,13 +59,13 @@ TEST_F(CodeLocks, WheelsStepThroughTenDigitsAndCompareOnlyTheCountedOnesAsText) 
 
 TEST_F(CodeLocks, WheelAnswersWithPaddingNeverMatchAndABadWheelTextStopsTheTap) {
     for (const char* ans : {"05", " 5", "5 "}) {
-        Object* p = Build("w", Wheels(std::string(R"("btnCount": 1, "a1": ")") + ans + "\"", 1));
+        Object* p = Build(std::string("w") + ans, Wheels(std::string(R"("btnCount": 1, "a1": ")") + ans + "\"", 1));
         Frame();
         for (int i = 0; i < 15; ++i) Tap(p->FindChild("1"));
         EXPECT_EQ(Prizes(), 0) << ans;
         Object::DestroyImmediate(p);
     }
-    Object* p = Build("w", Wheels(R"("btnCount": 1, "a1": "x")", 1));
+    Object* p = Build("wx", Wheels(R"("btnCount": 1, "a1": "x")", 1));
     Frame();
     p->FindChild("1/Text")->GetComponent<ui::Text>()->SetText("x");
     Tap(p->FindChild("1"));
