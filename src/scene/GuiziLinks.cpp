@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/audioManager.h"
 #include "core/gameSceneManager.h"
+#include "core/reData.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -187,7 +188,7 @@ GuiziLinks Defaults() {
         else
             Missing("the inventory bar");
     };
-    l.clearAllData = [] { Missing("the progress reset"); };
+    l.clearAllData = [] { reData::clearAllData(); };
     return l;
 }
 

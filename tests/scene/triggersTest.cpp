@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "core/reData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "scene/SceneOpsFixture.h"
@@ -395,5 +396,19 @@ TEST_F(Triggers, EndingImageAndResetOp) {
     Frame();
     EXPECT_LT(At("clear all"), At("home []"));
     EXPECT_GE(At("clear all"), 0);
+
+    // The real reset keeps every record of these ops.
+    GuiziLinks::get().clearAllData = [] { reData::clearAllData(); };
+    Prefs::SetInt("hasShowNewPlayerTeach", 1);
+    Prefs::SetInt("end_a", 1);
+    GameManager::regestKey("deadOnceTime");
+    Prefs::SetInt("startTalkOne", 1);
+    Op<reDataOP>("reset");
+    Frame();
+    EXPECT_FALSE(Prefs::HasKey("startTalkOne")) << "progress is gone";
     EXPECT_EQ(Prefs::GetInt("trox_deadTime", 0), 2);
+    EXPECT_EQ(Prefs::GetInt("hasShowNewPlayerTeach", 0), 1);
+    EXPECT_EQ(Prefs::GetInt("end_a", 0), 1);
+    EXPECT_EQ(Prefs::GetString("EndEventKey", ""), "呼救");
+    EXPECT_EQ(Prefs::GetString("CJManagerText", ""), "deadOnceTime");
 }
