@@ -1,10 +1,13 @@
 #include "services/ADManager.h"
 
+#include <algorithm>
+
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 
 ENGINE_COMPONENT(AD::ADManager, "ADManager");
 ENGINE_COMPONENT(AD::InterstitialScenes, "InterstitialScenes");
@@ -105,6 +108,8 @@ void VidoeScenes::showVideo(std::function<void()> callback) {
 }
 
 int VidoeScenes::StartCountdown(int seconds) {
+    countdownStart_ = engine::Time::time();
+    countdownLength_ = seconds;
     Tick(seconds);
     return myCoroutine;
 }
@@ -113,7 +118,10 @@ void VidoeScenes::Tick(int left) {
     if (left > 0) {
         Log::Info("还剩 " + std::to_string(left) + " 秒");
         engine::Ref<VidoeScenes> self(this);
-        myCoroutine = After(1.f, [self, left] {
+        // Each second counts from the start, so late frames do not add up.
+        const double due = countdownStart_ + static_cast<double>(countdownLength_ - left + 1);
+        const float wait = static_cast<float>(std::max(0.0, due - engine::Time::time()));
+        myCoroutine = After(wait, [self, left] {
             if (auto* me = self.lock()) me->Tick(left - 1);
         });
         return;

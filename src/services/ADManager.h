@@ -70,6 +70,8 @@ public:
 private:
     void Tick(int left);
     std::unique_ptr<RewardVideoAdListener> listener_;
+    double countdownStart_ = 0;
+    int countdownLength_ = 0;
 };
 
 class InterstitialScenes : public engine::Component {
