@@ -168,6 +168,9 @@ void getTipScript::TickRoutine() {
         if (ui::Text* t = timeText.lock()) t->SetText(FormatTime(nowTime));
     }
     Prefs::SetInt("tipTime", nowTime);
+    // Once ready the routine is over; a click in the next second must not find
+    // it still running and make the buttons live again.
+    if (canGetTip) return;
     Ref<getTipScript> self(this);
     After(1.f, [self] {
         if (auto* me = self.lock()) me->TickRoutine();
