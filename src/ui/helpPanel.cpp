@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <exception>
 
 #include "core/EventInterface.h"
 #include "core/GameManager.h"
@@ -94,6 +95,16 @@ ui::Text* TextAt(Object* root, const std::string& path) {
     return t;
 }
 
+// The hidden video button's label; outside a chapter there is no state store.
+std::string VideoTipCount() {
+    try {
+        return SQLManager::GetInstance()->GetOtherInfo("helpPanelTipCount", "3", GameManager::cur_level, 0);
+    } catch (const std::exception& e) {
+        Log::Info(std::string("helpPanelTipCount: ") + e.what());
+        return "3";
+    }
+}
+
 void ShowInterstitial() {
     AD::ADManager* m = AD::ADManager::Instance.lock();
     if (AD::InterstitialScenes* i = m ? m->interstitial.lock() : nullptr) i->showInterstitialAd();
@@ -125,8 +136,7 @@ void helpPanel::Start() {
     instance = this;
     LoadTipTable();
     if (Object* label = getTipNum.lock()) {
-        const std::string n =
-            SQLManager::GetInstance()->GetOtherInfo("helpPanelTipCount", "3", GameManager::cur_level, 0);
+        const std::string n = VideoTipCount();
         if (auto* t = label->GetComponent<ui::Text>()) t->SetText("+" + n);
     }
     pageInfoText = TextAt(object(), "root/infoText");
@@ -281,8 +291,7 @@ void helpPanel_buy::changeCurPage(int position) {
 void helpPanel_buy::Start() {
     LoadTipTable();
     if (Object* label = getTipNum.lock()) {
-        const std::string n =
-            SQLManager::GetInstance()->GetOtherInfo("helpPanelTipCount", "3", GameManager::cur_level, 0);
+        const std::string n = VideoTipCount();
         if (auto* t = label->GetComponent<ui::Text>()) t->SetText("+" + n);
     }
     instance = this;
