@@ -314,7 +314,9 @@ void showADTip::Start() {
         Log::Error("showADTip: 没有找到 Canvas_ui/Root");
         return;
     }
-    PanelManager::LoadOther("Prefabs/public/adTip", parent);
+    // Shared panels all take the name "PanelManager"; this one keeps its own so
+    // that it never hides the panel a player or script is looking for by path.
+    if (Object* tip = PanelManager::LoadOther("Prefabs/public/adTip", parent)) tip->SetName("adTip");
     Prefs::SetInt("showADTip", 1);
 }
 
