@@ -97,6 +97,10 @@ void showCLPPanel_home::Start() {
             continue;
         }
         card->SetParent(strip, false);
+        // One page per card after what the strip already holds (there is no
+        // layout group to place them).
+        engine::Vec3 at = card->localPosition();
+        card->SetLocalPosition({at.x + weight * static_cast<float>(index), at.y, at.z});
         card->SetActive(true);
         engine::Log::Info(name);
         ++index;

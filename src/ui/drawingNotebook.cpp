@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Png.h"
 #include "platform/tween/ObjectTweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "ui/uiManager.h"
@@ -54,6 +55,7 @@ std::shared_ptr<Sprite> PictureOf(Object* o) {
 }
 
 void SetPicture(Object* o, std::shared_ptr<Sprite> s) {
+    if (!o) return;
     if (auto* r = RendererOf(o)) r->SetSprite(std::move(s));
     else if (auto* i = o ? o->GetComponent<ui::Image>() : nullptr) i->SetSprite(std::move(s));
 }
@@ -85,8 +87,15 @@ void Drawable::OnDestroy() {
 }
 
 void Drawable::InitDraw() {
-    auto* r = RendererOf(object());
-    drawable_sprite = r ? r->sprite() : nullptr;
+    drawable_sprite = PictureOf(object());
+}
+
+float Drawable::PixelsPerUnit() const {
+    // A UI image stretches its page over its rectangle.
+    auto* img = RendererOf(object()) ? nullptr : object()->GetComponent<ui::Image>();
+    if (img && drawable_sprite && object()->RectSize().x > 0)
+        return float(drawable_sprite->width) / object()->RectSize().x;
+    return kPixelsPerUnit;
 }
 
 void Drawable::CopyIn() {
@@ -122,13 +131,21 @@ Vec2 Drawable::PixelAt(Vec2 local) const {
     float w = drawable_sprite ? float(drawable_sprite->width) : 0.f;
     float h = drawable_sprite ? float(drawable_sprite->height) : 0.f;
     // Halfway values go to the even neighbour (the default rounding mode).
-    return {std::nearbyint(local.x * kPixelsPerUnit + w / 2), std::nearbyint(local.y * kPixelsPerUnit + h / 2)};
+    const float ppu = PixelsPerUnit();
+    return {std::nearbyint(local.x * ppu + w / 2), std::nearbyint(local.y * ppu + h / 2)};
 }
 
-bool Drawable::OverCanvas(Vec2 world) const {
+bool Drawable::LocalAt(Vec2 screen, Vec2& local) const {
+    if (!RendererOf(object()) && object()->hasRect())
+        return ui::RectUtility::ScreenPointToLocalPointInRectangle(object(), screen, local);
+    local = object()->WorldToLocal(engine::Input::ScreenToWorld(screen));
+    return true;
+}
+
+bool Drawable::OverCanvas(Vec2 local) const {
     if (!drawable_sprite) return false;
-    Vec2 local = object()->WorldToLocal(world);
-    float hw = float(drawable_sprite->width) / kPixelsPerUnit / 2, hh = float(drawable_sprite->height) / kPixelsPerUnit / 2;
+    const float ppu = PixelsPerUnit();
+    float hw = float(drawable_sprite->width) / ppu / 2, hh = float(drawable_sprite->height) / ppu / 2;
     return local.x >= -hw && local.x <= hw && local.y >= -hh && local.y <= hh;
 }
 
@@ -159,8 +176,8 @@ void Drawable::Segment(Vec2 a, Vec2 b) {
     }
 }
 
-void Drawable::PaintAt(Vec2 world) {
-    Vec2 px = PixelAt(object()->WorldToLocal(world));
+void Drawable::PaintAt(Vec2 local) {
+    Vec2 px = PixelAt(local);
     CopyIn();
     bool none = std::fabs(previous_drag_position.x) < 1e-5f && std::fabs(previous_drag_position.y) < 1e-5f;
     if (none)
@@ -175,9 +192,9 @@ void Drawable::LateUpdate() {
     if (!drawable_sprite || !drawable_sprite->pixels) return;
     bool held = engine::Input::GetMouseButton(0);
     if (held && !no_drawing_on_current_drag) {
-        Vec2 world = engine::Input::ScreenToWorld(engine::Input::mousePosition());
-        if (OverCanvas(world)) {
-            PaintAt(world);
+        Vec2 local{};
+        if (LocalAt(engine::Input::mousePosition(), local) && OverCanvas(local)) {
+            PaintAt(local);
         } else {
             previous_drag_position = {0, 0};
             if (!mouse_was_previously_held_down) no_drawing_on_current_drag = true;
@@ -236,6 +253,11 @@ void DrawingSettings::Awake() {
 }
 
 void DrawingSettings::Start() {
+    // Outside the play scene's own template the HUD parts come from the HUD.
+    if (uiManager* u = uiManager::instance.lock()) {
+        if (!uiRoot) uiRoot = u->object();
+        if (!itemRootShow) itemRootShow = u->itemRootShow;
+    }
     Init();
     if (Drawable* d = Canvas()) {
         d->SetPenWidth(penSize);

@@ -14,8 +14,10 @@
 class Drawable : public engine::Component {
 public:
     static inline engine::Ref<Drawable> instance;
-    // The canvas shows its page at one pixel per world unit.
+    // A sprite renderer shows its page at one pixel per world unit; a UI image
+    // stretches it over its rectangle.
     static constexpr float kPixelsPerUnit = 1;
+    float PixelsPerUnit() const;
 
     float chazhicishu = 1.0f;
     engine::Color Pen_Colour{1, 0, 0, 1};
@@ -42,10 +44,13 @@ public:
 
     // The page pixel under a point in the canvas object's local space.
     engine::Vec2 PixelAt(engine::Vec2 local) const;
-    // Paints at a world point (a stamp, or a segment from the last stamp).
-    void PaintAt(engine::Vec2 world);
-    // On the page: the world point lies over the canvas's picture.
-    bool OverCanvas(engine::Vec2 world) const;
+    // A screen point in the canvas object's local space.
+    bool LocalAt(engine::Vec2 screen, engine::Vec2& local) const;
+    // Paints at a local point (a stamp, or a segment from the last stamp).
+    void PaintAt(engine::Vec2 local);
+    // On the page: the local point lies over the canvas's picture (the pointer
+    // test stands in for a collider on the drawing layers).
+    bool OverCanvas(engine::Vec2 local) const;
     // Stamps into cur_colors.
     void Stamp(int cx, int cy);
     void Segment(engine::Vec2 a, engine::Vec2 b);
