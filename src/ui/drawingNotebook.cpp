@@ -357,7 +357,7 @@ void DrawingSettings::SelectCG(int index) {
     SaveCurrentPage();
     Object* g = drawGo.lock();
     if (g && index - 1 < static_cast<int>(ts.size()))
-        if (auto* r = RendererOf(g)) r->SetSprite(PictureOf(ts[size_t(index - 1)].lock()));
+        SetPicture(g, PictureOf(ts[size_t(index - 1)].lock()));
     nowsgoIndex = index;
     if (Drawable* d = Canvas()) d->InitDraw();
     SetTabs();
