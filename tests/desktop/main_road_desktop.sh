@@ -12,7 +12,7 @@ GAME=$(realpath "$1")
 OUT=$(realpath -m "${2:-test-output}")
 SKIP=77
 
-for tool in xvfb-run xdotool import; do
+for tool in xvfb-run Xvfb xdotool import; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed, no desktop run"
         exit $SKIP
@@ -22,6 +22,8 @@ mkdir -p "$OUT"
 DATA=$(mktemp -d)
 trap 'rm -rf "$DATA"' EXIT
 LOG="$OUT/desktop_main_road.log"
+ERR="$OUT/desktop_xvfb.err"
+: >"$LOG"
 export GAME DATA OUT LOG
 
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
@@ -65,9 +67,10 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
     fi
     kill "$PID"; wait "$PID" 2>/dev/null
     exit $ok
-'
+' 2>"$ERR"
 status=$?
-if [[ $status -ne 0 ]] && grep -qi "cannot open display\|xvfb-run: error\|Xvfb failed" "$LOG" 2>/dev/null; then
+cat "$ERR" >&2
+if [[ $status -ne 0 ]] && grep -qi "cannot open display\|xvfb-run: error\|Xvfb failed\|server error" "$ERR" "$LOG" 2>/dev/null; then
     echo "SKIP: no X server could start"
     exit $SKIP
 fi
