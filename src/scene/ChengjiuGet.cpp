@@ -3,6 +3,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/Prefs.h"
 #include "platform/tween/ObjectTweens.h"
+#include "ui/DialogCommon.h"
 #include "ui/otherInfo.h"
 
 ENGINE_COMPONENT(ChengjiuGet, "ChengjiuGet");
@@ -36,6 +37,7 @@ void ChengjiuGet::OnEnable() {
     }
     engine::Prefs::SetInt(key, 1);
     ui::Text* t = info.lock();
+    dialogCommon::EnsureTables();
     if (t) t->SetText(otherInfo::getInfo(599) + "  " + otherInfo::getInfo(600 + chengjiuId));
     if (top) tw::MoveLocalY(top, 275.f, 0.5f);
     if (down) tw::MoveLocalY(down, -260.f, 0.5f);

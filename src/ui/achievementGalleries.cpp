@@ -104,6 +104,7 @@ void showCJPanel_home::StopDetail() {
 }
 
 void showCJPanel_home::showDetail(int detailId) {
+    dialogCommon::EnsureTables();
     ui::Text* t = showText.lock();
     if (t) t->SetText(otherInfo::getInfo(detailId));
     StopDetail();
@@ -147,6 +148,7 @@ void showCJItemInfo::Start() {
         c->GetOrAddComponent<ui::Button>();
         NewEventInterface::AddOnEvent(c, [this](Object*) { onClick(); }, "ButtononClick");
     }
+    dialogCommon::EnsureTables();
     if (Named())
         if (ui::Text* t = text.lock()) t->SetText(otherInfo::getInfo(ItemNameID));
 }
@@ -287,6 +289,7 @@ bool WRText::GetInfo(int index) {
 // ------------------------------------------------------------------ flag-file list
 
 void CJPanel::Awake() {
+    dialogCommon::EnsureTables();
     Object* root = object()->FindChild("root");
     dialogCommon::GrowIn(root);
     if (Object* t = object()->FindChild("root/biaoti"))
