@@ -103,11 +103,11 @@ TEST_F(Galleries, DetailFadesInHoldsThreeSecondsAndFadesOutAndRestartsOnANewTap)
     Object* panel = Open("Prefabs/public/ChengJiuShowPanel");
     auto* text = panel->FindChild("root/showText")->GetComponent<ui::Text>();
     auto* home = panel->GetComponent<showCJPanel_home>();
-    home->showDetail(815);
+    home->showDetail(1315);
     Run(1.1f);
     EXPECT_FLOAT_EQ(text->alpha(), 1.f);
     Run(2.5f);
-    home->showDetail(816);  // restarts: the pending hide is dropped
+    home->showDetail(1316);  // restarts: the pending hide is dropped
     EXPECT_EQ(text->text(), "Watched three videos");
     Run(1.0f);
     EXPECT_EQ(home->timeID != 0, true);
