@@ -50,8 +50,6 @@ void sc_clickEffivt::Update() {
 
 void clickEffect::Start() {
     cl = this;
-    engine::Vec3 s = object()->localScale();
-    if (s.z == 1) object()->SetLocalScale({s.x, s.y, 0});
     // The depth scale is the marker's timer.
     Ref<Object> self(object());
     tw::ScaleZ(self, 1.f, 0.5f)->OnComplete([self] {
