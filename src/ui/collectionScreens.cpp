@@ -12,6 +12,7 @@
 #include "platform/tween/ObjectTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Graphic.h"
+#include "scene/presenters.h"
 #include "ui/DialogCommon.h"
 
 ENGINE_COMPONENT(getCLPPanel, "getCLPPanel");
@@ -237,6 +238,16 @@ void gameOver::Start() {
         NewEventInterface::AddOnEvent(b, [](Object*) { GameManager::GetInstance()->goHome(""); });
 }
 
+namespace {
+// The notebook pages' own tests, which the murderer marks use too.
+bool NotebookPageComplete(int page) {
+    static bool (*const tests[])() = {showXiongShou::page1IsOK, showXiongShou::page2IsOK, showXiongShou::page3IsOK,
+                                      showXiongShou::page4IsOK, showXiongShou::page5IsOK, showXiongShou::page6IsOK,
+                                      showXiongShou::page7IsOK};
+    return page >= 1 && page <= 7 && tests[page - 1]();
+}
+}  // namespace
+
 void gameOverShow::Start() {
     root = object()->FindChild("player");
     Object* r = root.lock();
@@ -245,7 +256,7 @@ void gameOverShow::Start() {
         return;
     }
     for (int k = 1; k <= 7; ++k) {
-        if (!pageComplete || !pageComplete(k)) continue;
+        if (!(pageComplete ? pageComplete(k) : NotebookPageComplete(k))) continue;
         Object* suspect = r->FindChild(std::to_string(k));
         if (!suspect) continue;
         suspect->SetActive(true);

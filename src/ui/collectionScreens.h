@@ -80,8 +80,7 @@ public:
 class gameOverShow : public engine::Component {
 public:
     engine::Ref<engine::Object> root;
-    // Notebook page k (1..7) has all its story events; set by the notebook's
-    // page tests. Unset: no page counts as complete.
+    // Replaces the notebook pages' own tests (showXiongShou) in tests.
     static inline std::function<bool(int page)> pageComplete;
     void Start() override;
 };

@@ -331,7 +331,7 @@ TEST_F(Galleries, EndOfGameMarksTheGameFinishedAndTheSummaryShowsCompletePagesOn
     Run(6.1f);
     EXPECT_FLOAT_EQ(img->alpha(), 1.f);
 
-    gameOverShow::pageComplete = nullptr;  // no page tests: nobody is shown
+    gameOverShow::pageComplete = nullptr;  // the real page tests: no story event is set, nobody is shown
     Object* again = Object::Create("end2", Object::Find("Canvas_ui/Root"));
     Object* p2 = Object::Create("player", again);
     Object::Create("1", p2)->SetActive(false);
