@@ -165,6 +165,10 @@ void putItemCore::CompleteLater(float delay, std::function<void()> complete) {
     timerManager::GetInstance()->addTimer(delay, 0.f, Guarded(op_, [complete](baseGuizi*) { complete(); }));
 }
 
+void putItemCore::Later(float delay, std::function<void()> fn) {
+    timerManager::GetInstance()->addTimer(delay, 0.f, Guarded(op_, [fn](baseGuizi*) { fn(); }));
+}
+
 void putItemCore::Cancel() {
     if (auto* c = flyCopy_.lock()) engine::Object::Destroy(c);
     flyCopy_.reset();

@@ -63,6 +63,9 @@ public:
     // selection is cleared when clearWhenKept.
     static void Consume(const std::string& name, bool keepItem, bool clearWhenKept);
 
+    // fn after delay seconds (one-shot timer), unless the target is gone by then.
+    void Later(float delay, std::function<void()> fn);
+
     // A completion that will run later: saved first, then run after delay
     // seconds (one-shot timer), then forgotten.
     void CompleteLater(float delay, std::function<void()> complete);

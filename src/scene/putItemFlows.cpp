@@ -240,12 +240,15 @@ void putTakeTarget::UsePlace(engine::Object* place, int k) {
     item->SetActive(true);
     if (animPut) core_.PopIn(item);
     Filled(k, true);
-    if (checkIsOk() && MayComplete()) {
+    if (checkIsOk()) {
         if (animPut && popCompleteDelay_ > 0)
             core_.CompleteLater(popCompleteDelay_, [this] {
-                if (MayComplete()) over(0, nullptr);
+                if (MayComplete())
+                    over(0, nullptr);
+                else
+                    core_.ClearPending();
             });
-        else
+        else if (MayComplete())
             Complete();
     }
     putItemCore::Consume(name, 不销毁道具, false);
