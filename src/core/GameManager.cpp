@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/PrefKeys.h"
 #include "core/timerManager.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
@@ -22,8 +23,6 @@ namespace {
     engine::Engine::OnReset(&GameManager::ResetStatics);
     return true;
 }();
-
-std::string Key(const char* prefix, int n) { return prefix + std::to_string(n); }
 
 }  // namespace
 
@@ -58,8 +57,8 @@ GameManager* GameManager::GetInstance() {
 }
 
 void GameManager::Start() {
-    const int starts = Prefs::GetInt("startTimes", 0) + 1;
-    Prefs::SetInt("startTimes", starts);
+    const int starts = Prefs::GetInt(PrefKeys::startTimes, 0) + 1;
+    Prefs::SetInt(PrefKeys::startTimes, starts);
     if (starts == 3) showMessage("提示", "给个评价吧！", [] { goToPJ(); });
 
     engine::Time::SetTargetFrameRate(30);
@@ -67,7 +66,7 @@ void GameManager::Start() {
     engine::Object::KeepAcrossScenes(object());
 
     if (!是否是审核包 && !isChinaAPP) {
-        const float wait = Prefs::GetInt("isInChina", 0) != 0 ? 10.f : 300.f;
+        const float wait = Prefs::GetInt(PrefKeys::isInChina, 0) != 0 ? 10.f : 300.f;
         engine::Ref<GameManager> self(this);
         timerManager::GetInstance()->addTimer(
             wait, [self](int id, const std::any& obj) { self->showChinaPanel(id, obj); });
@@ -107,54 +106,54 @@ void GameManager::passLevel_sly3(int level) {
 
 // ------------------------------------------------------------------ pointers
 
-int GameManager::GetCurLevel() { return Prefs::GetInt("curLevel", 4); }
+int GameManager::GetCurLevel() { return Prefs::GetInt(PrefKeys::curLevel, 4); }
 
-void GameManager::SetCurLevel(int level) { Prefs::SetInt("curLevel", level); }
+void GameManager::SetCurLevel(int level) { Prefs::SetInt(PrefKeys::curLevel, level); }
 
 int GameManager::GetCurScene() {
     const int c = GetCurLevel();
-    return Prefs::GetInt(Key("curScene_", c), c == 3 ? 11 : 1);
+    return Prefs::GetInt(PrefKeys::curScene(c), c == 3 ? 11 : 1);
 }
 
-void GameManager::SetCurScene(int numb) { Prefs::SetInt(Key("curScene_", GetCurLevel()), numb); }
+void GameManager::SetCurScene(int numb) { Prefs::SetInt(PrefKeys::curScene(GetCurLevel()), numb); }
 
-std::string GameManager::GetCurSceneTX() { return Prefs::GetString(Key("curSceneTX_", GetCurLevel()), ""); }
+std::string GameManager::GetCurSceneTX() { return Prefs::GetString(PrefKeys::curSceneTX(GetCurLevel()), ""); }
 
 void GameManager::SetCurSceneTX(const std::string& numb) {
-    Prefs::SetString(Key("curSceneTX_", GetCurLevel()), numb);
+    Prefs::SetString(PrefKeys::curSceneTX(GetCurLevel()), numb);
 }
 
 // ------------------------------------------------------------------ progress flags
 
-void GameManager::UnlockLevel(int level) { Prefs::SetInt(Key("levelUnlock", level), 1); }
+void GameManager::UnlockLevel(int level) { Prefs::SetInt(PrefKeys::levelUnlock(level), 1); }
 
-int GameManager::GetLevelState(int level) { return Prefs::GetInt(Key("levelUnlock", level), 0); }
+int GameManager::GetLevelState(int level) { return Prefs::GetInt(PrefKeys::levelUnlock(level), 0); }
 
-int GameManager::GetIsPassOver() { return Prefs::GetInt("IsPassOver", 0); }
+int GameManager::GetIsPassOver() { return Prefs::GetInt(PrefKeys::IsPassOver, 0); }
 
-void GameManager::SetIsPassOver() { Prefs::SetInt("IsPassOver", 1); }
+void GameManager::SetIsPassOver() { Prefs::SetInt(PrefKeys::IsPassOver, 1); }
 
-int GameManager::GetIsPassOver_7() { return Prefs::GetInt("IsPassOver_7", 0); }
+int GameManager::GetIsPassOver_7() { return Prefs::GetInt(PrefKeys::IsPassOver_7, 0); }
 
-void GameManager::SetIsPassOver_7() { Prefs::SetInt("IsPassOver_7", 1); }
+void GameManager::SetIsPassOver_7() { Prefs::SetInt(PrefKeys::IsPassOver_7, 1); }
 
-void GameManager::SetPassLevel(int level) { Prefs::SetInt(Key("isPassLevel", level), 1); }
+void GameManager::SetPassLevel(int level) { Prefs::SetInt(PrefKeys::isPassLevel(level), 1); }
 
-bool GameManager::GetPassLevel(int level) { return Prefs::GetInt(Key("isPassLevel", level), 0) == 1; }
+bool GameManager::GetPassLevel(int level) { return Prefs::GetInt(PrefKeys::isPassLevel(level), 0) == 1; }
 
 void GameManager::clear() {
-    if (Prefs::GetInt("curPassLevel", 0) + 1 == cur_level) Prefs::SetInt("curPassLevel", cur_level);
+    if (Prefs::GetInt(PrefKeys::curPassLevel, 0) + 1 == cur_level) Prefs::SetInt(PrefKeys::curPassLevel, cur_level);
 }
 
-int GameManager::GetStep(int avatarType) { return Prefs::GetInt(Key("step", avatarType), 1); }
+int GameManager::GetStep(int avatarType) { return Prefs::GetInt(PrefKeys::step(avatarType), 1); }
 
-void GameManager::SetStep(int count, int avatarType) { Prefs::SetInt(Key("step", avatarType), count); }
+void GameManager::SetStep(int count, int avatarType) { Prefs::SetInt(PrefKeys::step(avatarType), count); }
 
-bool GameManager::GetPJState() { return Prefs::GetInt("hasPJ", 0) == 1; }
+bool GameManager::GetPJState() { return Prefs::GetInt(PrefKeys::hasPJ, 0) == 1; }
 
-void GameManager::SetPJState() { Prefs::SetInt("hasPJ", 1); }
+void GameManager::SetPJState() { Prefs::SetInt(PrefKeys::hasPJ, 1); }
 
-bool GameManager::CanShowFirstTip() { return Prefs::GetInt("hasPJ", 0) == 1 && Prefs::GetInt("lookVedio", 0) == 1; }
+bool GameManager::CanShowFirstTip() { return Prefs::GetInt(PrefKeys::hasPJ, 0) == 1 && Prefs::GetInt(PrefKeys::lookVedio, 0) == 1; }
 
 // ------------------------------------------------------------------ region prompt
 
@@ -165,10 +164,10 @@ bool GameManager::checkInChina() {
 
 void GameManager::showChinaPanel(int, const std::any&) {
     if (checkInChina()) {
-        Prefs::SetInt("isInChina", 1);
+        Prefs::SetInt(PrefKeys::isInChina, 1);
         showInChina();
     } else {
-        Prefs::SetInt("isInChina", 0);
+        Prefs::SetInt(PrefKeys::isInChina, 0);
     }
 }
 

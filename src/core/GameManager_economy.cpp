@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/GameManager.h"
+#include "core/PrefKeys.h"
 #include "core/PanelManager.h"
 #include "core/gameSceneManager.h"
 #include "platform/engine/Log.h"
@@ -18,8 +19,6 @@ using engine::Prefs;
 namespace {
 
 constexpr const char* kGoldTextPath = "Canvas_ui/Root/uiPanel/mask/root/Button_Gold/Text";
-
-std::string TipsKey(int page, int level) { return "Tips" + std::to_string(page) + "_" + std::to_string(level); }
 
 // Chapters 1 and 2 have hint pages; any other chapter keeps the last count.
 void CountPages(GameManager& gm, int level) {
@@ -60,10 +59,10 @@ void GameManager::Listeners::Invoke() const {
 
 // ------------------------------------------------------------------ gold
 
-int GameManager::getGoldCount() { return Prefs::GetInt("goldCount", 0); }
+int GameManager::getGoldCount() { return Prefs::GetInt(PrefKeys::goldCount, 0); }
 
 void GameManager::setGoldCount(int addCount) {
-    Prefs::SetInt("goldCount", getGoldCount() + addCount);
+    Prefs::SetInt(PrefKeys::goldCount, getGoldCount() + addCount);
     addGold(addCount);
     if (auto* home = homePanel::instance.lock()) home->upDataGold();
 }
@@ -89,10 +88,10 @@ void GameManager::DeleEvent_gold(int token) {
 
 // ------------------------------------------------------------------ hint points
 
-int GameManager::getTipsCount() { return Prefs::GetInt("TipsCount", 2); }
+int GameManager::getTipsCount() { return Prefs::GetInt(PrefKeys::TipsCount, 2); }
 
 void GameManager::ChangeTipsCount(int addCount) {
-    Prefs::SetInt("TipsCount", getTipsCount() + addCount);
+    Prefs::SetInt(PrefKeys::TipsCount, getTipsCount() + addCount);
     GetInstance()->tipsCountChange.Invoke();
 }
 
@@ -103,9 +102,9 @@ void GameManager::DeleEvent_tip(int token) {
     if (auto* gm = instance.lock()) gm->tipsCountChange.Remove(token);
 }
 
-int GameManager::getTipCount() { return Prefs::GetInt("tipCount", 1); }
+int GameManager::getTipCount() { return Prefs::GetInt(PrefKeys::tipCount, 1); }
 
-void GameManager::setTipCount(int addCount) { Prefs::SetInt("tipCount", getTipCount() + addCount); }
+void GameManager::setTipCount(int addCount) { Prefs::SetInt(PrefKeys::tipCount, getTipCount() + addCount); }
 
 void GameManager::AddTip(int addCount) { setTipCount(addCount); }
 
@@ -115,7 +114,7 @@ void GameManager::setHaveOverPage() {
     CountPages(*this, cur_level);
     hasOverPage.assign(static_cast<size_t>(HelpMaxPage), false);
     for (int page = 1; page <= HelpMaxPage; ++page) {
-        const std::string key = "PageOpOver" + std::to_string(cur_level) + "_" + std::to_string(page);
+        const std::string key = PrefKeys::PageOpOver(cur_level, page);
         hasOverPage[static_cast<size_t>(page - 1)] = Prefs::GetInt(key, 0) == 1;
     }
 }
@@ -124,7 +123,7 @@ void GameManager::SetbuyPageCount() {
     CountPages(*this, cur_level);
     buyPageCount.clear();
     for (int page = 1; page <= HelpMaxPage; ++page)
-        if (Prefs::GetInt(TipsKey(page, cur_level), 0) == 1) buyPageCount.push_back(page);
+        if (Prefs::GetInt(PrefKeys::Tips(page, cur_level), 0) == 1) buyPageCount.push_back(page);
     Log::Info("已经买的页数为---" + std::to_string(buyPageCount.size()));
     buyPageCountChange.Invoke();
 }
@@ -138,7 +137,7 @@ void GameManager::DeleEvent_buyPage(int token) {
     if (auto* gm = instance.lock()) gm->buyPageCountChange.Remove(token);
 }
 
-bool GameManager::GetLevelTips(int level, int page) { return Prefs::GetInt(TipsKey(page, level), 0) == 1; }
+bool GameManager::GetLevelTips(int level, int page) { return Prefs::GetInt(PrefKeys::Tips(page, level), 0) == 1; }
 
 int GameManager::setHelpMaxPage(int level) {
     CountPages(*this, level);
@@ -146,7 +145,7 @@ int GameManager::setHelpMaxPage(int level) {
 }
 
 bool GameManager::GetFristTips(int level) {
-    return Prefs::GetInt("Tips1_" + std::to_string(level), level == 1 ? 1 : 0) == 1;
+    return Prefs::GetInt(PrefKeys::Tips1(level), level == 1 ? 1 : 0) == 1;
 }
 
 // An older gate in front of the hint viewer: the first page of a chapter costs 5 gold.
@@ -154,9 +153,9 @@ void GameManager::reqHelp12() {
     if (GetFristTips(cur_level)) {
         reqHelp();
     } else if (getGoldCount() >= 5) {
-        Prefs::SetInt("goldCount", getGoldCount() - 5);
+        Prefs::SetInt(PrefKeys::goldCount, getGoldCount() - 5);
         addGold(-5);
-        Prefs::SetInt("Tips1_" + std::to_string(cur_level), 1);
+        Prefs::SetInt(PrefKeys::Tips1(cur_level), 1);
         reqHelp();
     } else {
         showStore();
@@ -167,9 +166,9 @@ void GameManager::reqHelp11() {
     if (GetFristTips(cur_level)) {
         reqHelp();
     } else if (getGoldCount() >= 5) {
-        Prefs::SetInt("goldCount", getGoldCount() - 5);
+        Prefs::SetInt(PrefKeys::goldCount, getGoldCount() - 5);
         addGold(-5);
-        Prefs::SetInt("Tips1_" + std::to_string(cur_level), 1);
+        Prefs::SetInt(PrefKeys::Tips1(cur_level), 1);
         reqHelp();
     }
 }

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/GameManager.h"
+#include "core/PrefKeys.h"
 #include "core/PanelManager.h"
 #include "core/gameSceneManager.h"
 #include "core/timerManager.h"
@@ -243,28 +244,28 @@ bool GameManager::ListHas(const std::string& list, const std::string& name) {
 }
 
 void GameManager::setEventIsOk(const std::string& name) {
-    std::string all = Prefs::GetString("allEvent", "");
-    Prefs::SetString("allEvent", all.empty() ? name : all + "," + name);
+    std::string all = Prefs::GetString(PrefKeys::allEvent, "");
+    Prefs::SetString(PrefKeys::allEvent, all.empty() ? name : all + "," + name);
     Prefs::SetInt(name, 1);
 }
 
 bool GameManager::GetEventIsOk(const std::string& name) { return Prefs::GetInt(name, 0) != 0; }
 
 void GameManager::deleAllEvent() {
-    for (const auto& name : Split(Prefs::GetString("allEvent", ""), ','))
+    for (const auto& name : Split(Prefs::GetString(PrefKeys::allEvent, ""), ','))
         if (!name.empty()) Prefs::DeleteKey(name);
-    Prefs::DeleteKey("allEvent");
+    Prefs::DeleteKey(PrefKeys::allEvent);
 }
 
-bool GameManager::regestKey(const std::string& id_string) { return Register("CJManagerText", id_string); }
+bool GameManager::regestKey(const std::string& id_string) { return Register(PrefKeys::CJManagerText, id_string); }
 
-bool GameManager::regestCLPKey(const std::string& id_string) { return Register("allclpItems", id_string); }
+bool GameManager::regestCLPKey(const std::string& id_string) { return Register(PrefKeys::allclpItems, id_string); }
 
-void GameManager::regestEndEventKey(const std::string& id_string) { Register("EndEventKey", id_string); }
+void GameManager::regestEndEventKey(const std::string& id_string) { Register(PrefKeys::EndEventKey, id_string); }
 
 void GameManager::lookVedioAD() {
-    int n = Prefs::GetInt("lookVedioAD_time", 0);
-    Prefs::SetInt("lookVedioAD_time", n + 1);
+    int n = Prefs::GetInt(PrefKeys::lookVedioAD_time, 0);
+    Prefs::SetInt(PrefKeys::lookVedioAD_time, n + 1);
     if (n == 1) showCJ("天降提示");
     else if (n == 3) showCJ("神仙救我");
     else if (n == 5) showCJ("视频达人");

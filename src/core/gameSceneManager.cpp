@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PrefKeys.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "core/SQLManager.h"
@@ -80,10 +81,10 @@ void gameSceneManager::Awake() {
         showPanel("scene" + std::to_string(n), true, true);
         gm->loadOver();
     }
-    const int talkId = engine::Prefs::GetInt("deadToLiveTalkId", 0);
+    const int talkId = engine::Prefs::GetInt(PrefKeys::deadToLiveTalkId, 0);
     if (talkId != 0) {
         GameManager::showTalk(talkId, nullptr, "Canvas_talk/Root");
-        engine::Prefs::DeleteKey("deadToLiveTalkId");
+        engine::Prefs::DeleteKey(PrefKeys::deadToLiveTalkId);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/PrefKeys.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
@@ -180,7 +181,7 @@ void judgeHasCLPItem::Read(engine::Fields& f) {
 }
 
 void judgeHasCLPItem::Start() {
-    bool has = engine::Prefs::GetString("allclpItems", "").find(clpName) != std::string::npos;
+    bool has = engine::Prefs::GetString(PrefKeys::allclpItems, "").find(clpName) != std::string::npos;
     完成后要打开的物体列表 = has ? 有的时候激活 : 没有的时候激活;
     onOpen();
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <exception>
 
+#include "core/PrefKeys.h"
 #include "core/GameManager.h"
 #include "core/timerManager.h"
 #include "platform/engine/Fields.h"
@@ -162,7 +163,7 @@ void seleAction::openGuizi(int index) {
     const int marks[] = {seleA_int, seleB_int, seleC_int, seleD_int};
     const Ref<Object>* objs[] = {&seleA, &seleB, &seleC, &seleD};
     if (index >= 1 && index <= 4) {
-        if (marks[index - 1] != 0) engine::Prefs::SetInt("valueKey" + std::to_string(marks[index - 1]), 1);
+        if (marks[index - 1] != 0) engine::Prefs::SetInt(PrefKeys::valueKey(marks[index - 1]), 1);
         if (完成后要打开的物体列表.empty()) 完成后要打开的物体列表.resize(1);
         完成后要打开的物体列表[0] = *objs[index - 1];
     }
@@ -262,9 +263,9 @@ void updataSJ::Read(engine::Fields& f) {
 }
 
 void updataSJ::Start() {
-    std::string list = engine::Prefs::GetString("taskManagerText", "");
+    std::string list = engine::Prefs::GetString(PrefKeys::taskManagerText, "");
     if (!GameManager::ListHas(list, taskName))
-        engine::Prefs::SetString("taskManagerText", list.empty() ? taskName : list + "," + taskName);
+        engine::Prefs::SetString(PrefKeys::taskManagerText, list.empty() ? taskName : list + "," + taskName);
     int count = 0;
     if (!ToInt(engine::Prefs::GetString(taskName, "0"), count)) count = 0;
     if (count >= taskState) return;

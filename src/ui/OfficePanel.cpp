@@ -48,6 +48,7 @@ void OfficePanel::Read(engine::Fields& f) {
     f.GetRef("infoBtn", infoBtn);
     f.GetRef("voiedBtn", voiedBtn);
     f.GetRef("moGameBtn", moGameBtn);
+    f.GetRef("seleLevel_btn", seleLevel_btn);
 }
 
 void OfficePanel::Awake() {
@@ -62,7 +63,7 @@ void OfficePanel::Start() {
         if (Object* o = b->lock()) EventInterface::AddOnEvent(o, self, "Click", "ButtononClick");
     }
     Ref<OfficePanel> me(this);
-    for (const Ref<Object>* b : {&moGameBtn, &infoBtn, &voiedBtn, &chenliepingBtn}) {
+    for (const Ref<Object>* b : {&moGameBtn, &infoBtn, &voiedBtn, &chenliepingBtn, &seleLevel_btn}) {
         if (Object* o = b->lock())
             NewEventInterface::AddOnEvent(
                 o, [me](Object* go) { if (auto* m = me.lock()) m->Click1(go); }, "ButtononClick");
@@ -96,6 +97,7 @@ void OfficePanel::Click1(Object* tr) {
     else if (tr == infoBtn.lock()) PanelManager::LoadOther("Prefabs/public/aboutPanel", UiRoot());
     else if (tr == voiedBtn.lock()) PanelManager::LoadOther("Prefabs/public/voicePanel", UiRoot());
     else if (tr == chenliepingBtn.lock()) PanelManager::LoadOther("Prefabs/public/chenLiePingPanel", UiRoot());
+    else if (tr == seleLevel_btn.lock()) PanelManager::LoadOther("Prefabs/public/seleLevelPanel", UiRoot());
 }
 
 // ------------------------------------------------------------------ MenClick

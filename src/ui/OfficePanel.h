@@ -10,6 +10,8 @@
 class OfficePanel : public engine::Component {
 public:
     engine::Ref<engine::Object> start_btn, redata_btn, chengjiu_btn, chenliepingBtn, infoBtn, voiedBtn, moGameBtn;
+    // Opens the level select when the scene has one.
+    engine::Ref<engine::Object> seleLevel_btn;
 
     static constexpr float kEnterDelay = 2;
 

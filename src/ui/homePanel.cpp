@@ -1,5 +1,6 @@
 #include "ui/homePanel.h"
 
+#include "core/PrefKeys.h"
 #include "core/EventInterface.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
@@ -72,7 +73,7 @@ void homePanel::Start() {
     // Other builds ask the more-games list here; this build has none.
 
     After(kMusicDelay, [] {
-        audioManager::GetInstance()->PlayMainMuisc(engine::Prefs::GetString("MainMuisc", "music/mainMusic"));
+        audioManager::GetInstance()->PlayMainMuisc(engine::Prefs::GetString(PrefKeys::MainMuisc, "music/mainMusic"));
     });
     upDataGold();
     // Above "Canvas_ui" the start button stays visible over panels opened in the screen.

@@ -2,6 +2,7 @@
 // shortly after the scene opens, the panel buttons, the hint-point and owned-page
 // counters, and the close-ups of the selected item.
 #include "core/GameManager.h"
+#include "core/PrefKeys.h"
 #include "core/NewEventInterface.h"
 #include "core/PanelManager.h"
 #include "core/Util.h"
@@ -109,7 +110,7 @@ void uiManager::AwakeHud() {
         for (const Ref<Object>* o : {&setting_btn, &root, &root2, &btn_help}) Util::SetActive(o->lock(), false);
         Util::SetActive(self->FindChild("Button_vedio"), false);
     }
-    if (GameManager::cur_level == 1 && engine::Prefs::GetInt("g1_showDJS", 300) != 300)
+    if (GameManager::cur_level == 1 && engine::Prefs::GetInt(PrefKeys::g1_showDJS, 300) != 300)
         Util::SetActive(self->FindChild("time"), true);
 
     tipsToken_ = GameManager::AddEvent_tip([me] { if (auto* m = me.lock()) m->upDataTipsShow(); });
