@@ -67,7 +67,7 @@ bool putItem_op_fan_fm::ChooseFor(const std::string& name) {
     return true;
 }
 
-void putItem_op_fan_fm::Accepted(engine::Object* slot, const std::string& name) {
+void putFanTarget::Accepted(engine::Object* slot, const std::string& name) {
     std::string key = GetPutItemSaveKey(name);
     // An item with nothing to open is left where it is.
     if (!ChooseFor(name)) return;
@@ -82,7 +82,7 @@ void putItem_op_fan_fm::Accepted(engine::Object* slot, const std::string& name) 
     L().ChangePutItemState(key, LevelInGame, sceneInGame, true);
 }
 
-void putItem_op_fan_fm::over(int, engine::Object*) {
+void putFanTarget::over(int, engine::Object*) {
     if (isOver) return;
     onOpen();
     isOver = true;

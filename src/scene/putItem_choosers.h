@@ -20,7 +20,18 @@ protected:
     void Accepted(engine::Object* slot, const std::string& name) override;
 };
 
-class putItem_op_fan_fm : public putChooser {
+// The fan's pieces and its ball: complete once, saving the put.
+class putFanTarget : public putChooser {
+public:
+    void over(int id, engine::Object* obj);
+
+protected:
+    void Accepted(engine::Object* slot, const std::string& name) override;
+    // Sets the object to open; false when there is none for the item.
+    virtual bool ChooseFor(const std::string& name) = 0;
+};
+
+class putItem_op_fan_fm : public putFanTarget {
 public:
     using EventHandler = std::function<void()>;
 
@@ -28,17 +39,14 @@ public:
 
     // Index into showOBJs of a piece, -1 for a name that is none of the four.
     static int GetIndexShow(const std::string& itemName);
-    void over(int id, engine::Object* obj);
 
     void Read(engine::Fields& f) override;
 
 protected:
-    void Accepted(engine::Object* slot, const std::string& name) override;
-    // Sets the object to open; false when there is none for the item.
-    virtual bool ChooseFor(const std::string& name);
+    bool ChooseFor(const std::string& name) override;
 };
 
-class putItem_op_fan_qiu : public putItem_op_fan_fm {
+class putItem_op_fan_qiu : public putFanTarget {
 public:
     using EventHandler = std::function<void()>;
 
