@@ -296,6 +296,18 @@ void putChooser::Start() {
     click_btn = object()->FindChild("click");
     BindTap(click_btn.lock(), [this](engine::Object* tr) { Click(tr); }, IsButtonClick);
     useList = useItems;
+    std::string promised = GetOtherInfo(PromiseKey(), "");
+    if (!promised.empty()) Redo(promised);
+}
+
+std::string putChooser::PromiseKey() const {
+    return "putChoicePending_" + (saveOpenInfoKey.empty() ? object()->Path() : saveOpenInfoKey);
+}
+
+void putChooser::Promise(const std::string& item) { SetOtherInfo(PromiseKey(), item); }
+
+void putChooser::Kept() {
+    if (!GetOtherInfo(PromiseKey(), "").empty()) SetOtherInfo(PromiseKey(), "");
 }
 
 void putChooser::OnDisable() {

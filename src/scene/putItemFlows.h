@@ -149,9 +149,17 @@ protected:
     virtual void Accepted(engine::Object* slot, const std::string& name) = 0;
     // Makes obj element 0 of the objects the completion opens.
     void Choose(engine::Object* obj);
+    // A completion for the item is on its way: remembered in the save until
+    // Kept, so a target gone in between runs it (Redo) when built again.
+    void Promise(const std::string& item);
+    void Kept();
+    virtual void Redo(const std::string&) {}
 
     bool testsOver_ = true;     // taps are ignored once isOver
     bool testsCanOp_ = true;    // the prerequisites are tested (cantOPEvent)
     bool answersNoFit_ = true;  // clickEvent and noNothingToPutOBJ for no accepted item
     putItemCore core_{this};
+
+private:
+    std::string PromiseKey() const;
 };

@@ -25,7 +25,7 @@ void putItem_op_Event_s1_zz1_2::Read(engine::Fields& f) {
     f.GetRef("item4", item4);
 }
 
-void putItem_op_Event_s1_zz1_2::Accepted(engine::Object* slot, const std::string& name) {
+void putItem_op_Event_s1_zz1_2::ChooseFor(const std::string& name) {
     if (name == "g2_s10_300Can")
         Choose(item1.lock());
     else if (name == "g2_s10_300Shampoo")
@@ -34,12 +34,28 @@ void putItem_op_Event_s1_zz1_2::Accepted(engine::Object* slot, const std::string
         Choose(item3.lock());
     else if (name == "g2_s10_FullShampooBottle" || name == "g2_s10_HalfShampooBottle")
         Choose(item4.lock());
+}
+
+void putItem_op_Event_s1_zz1_2::Accepted(engine::Object* slot, const std::string& name) {
+    ChooseFor(name);
     L().playSound("music/btnCommon");
-    if (putFlyAnim)
-        core_.Fly(slot, click_btn.lock(), nullptr, [this](engine::Object*) { onOpen(); });
-    else
+    if (putFlyAnim) {
+        // The item goes at the tap; what it opens must not go with a lost landing.
+        Promise(name);
+        core_.Fly(slot, click_btn.lock(), nullptr, [this](engine::Object*) {
+            Kept();
+            onOpen();
+        });
+    } else {
         onOpen();
+    }
     putItemCore::Consume(name, 不销毁道具, false);
+}
+
+void putItem_op_Event_s1_zz1_2::Redo(const std::string& name) {
+    Kept();
+    ChooseFor(name);
+    onOpen();
 }
 
 // ------------------------------------------------------------------ fan_fm, fan_qiu
@@ -72,17 +88,28 @@ void putFanTarget::Accepted(engine::Object* slot, const std::string& name) {
     // An item with nothing to open is left where it is.
     if (!ChooseFor(name)) return;
     L().playSound("music/btnCommon");
-    if (putFlyAnim)
+    if (putFlyAnim) {
+        Promise(name);
         core_.Fly(slot, click_btn.lock(), nullptr, [this](engine::Object*) { over(0, nullptr); });
-    else if (animPut)
+    } else if (animPut) {
+        Promise(name);
         core_.Later(0.5f, [this] { over(0, nullptr); });
-    else
+    } else {
         over(0, nullptr);
+    }
     putItemCore::Consume(name, 不销毁道具, false);
     L().ChangePutItemState(key, LevelInGame, sceneInGame, true);
 }
 
+void putFanTarget::Redo(const std::string& name) {
+    if (ChooseFor(name))
+        over(0, nullptr);
+    else
+        Kept();
+}
+
 void putFanTarget::over(int, engine::Object*) {
+    Kept();
     if (isOver) return;
     onOpen();
     isOver = true;

@@ -18,6 +18,10 @@ public:
 
 protected:
     void Accepted(engine::Object* slot, const std::string& name) override;
+    void Redo(const std::string& name) override;
+
+private:
+    void ChooseFor(const std::string& name);
 };
 
 // The fan's pieces and its ball: complete once, saving the put.
@@ -27,6 +31,7 @@ public:
 
 protected:
     void Accepted(engine::Object* slot, const std::string& name) override;
+    void Redo(const std::string& name) override;
     // Sets the object to open; false when there is none for the item.
     virtual bool ChooseFor(const std::string& name) = 0;
 };

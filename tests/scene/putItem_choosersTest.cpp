@@ -182,3 +182,40 @@ TEST_F(Choosers, KitchenCheckRerunsTheChainForAnAcceptedItemAndIgnoresOthers) {
     EXPECT_EQ(Held("knife"), 3);
     EXPECT_FALSE(Journaled("sound music/btnCommon"));
 }
+
+// The close-up goes away while the item flies: it left the bar at the tap, so
+// what it opens opens when the chooser is built again, once.
+TEST_F(Choosers, AChoiceCutShortOpensAtTheNextVisit) {
+    const std::string fan = Chooser("putItem_op_fan_fm", {"s1_fmhei1"}, 2,
+                                    R"(, "showOBJs": ["o0", "o1"], "putFlyAnim": true, "saveOpenInfoKey": "fan")");
+    const std::string cans = Chooser("putItem_op_Event_s1_zz1_2", {"g2_s10_300Can"}, 2,
+                                     R"(, "item1": "o1", "animPut": true, "putFlyAnim": true, "saveOpenInfoKey": "cans")");
+    struct Case {
+        const char* type;
+        const std::string& json;
+        const char* item;
+    };
+    for (const Case& c : {Case{"fan", fan, "s1_fmhei1"}, Case{"cans", cans, "g2_s10_300Can"}}) {
+        SCOPED_TRACE(c.type);
+        SQLManager::GetInstance()->DeleAll();
+        root = Build(c.type, c.json);
+        Frame();
+        Use(c.item);
+        EXPECT_EQ(Held(c.item), 2);
+        Step(0.2f);
+        Object::Destroy(root);
+        Step(1.f);
+        EXPECT_EQ(Flag(4, 1, 8), -1);
+        Restart();
+        root = Build(c.type, c.json);
+        Frame();
+        EXPECT_EQ(Opened(), "o1");
+        EXPECT_EQ(Flag(4, 1, 8), 1);
+        Restart();
+        root = Build(c.type, c.json);
+        Frame();
+        EXPECT_EQ(Opened(), "");
+        Object::Destroy(root);
+        Frame();
+    }
+}
