@@ -18,6 +18,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "scene/scenePanel_common.h"
+#include "ui/helpPanel.h"
 #include "ui/readItemData.h"
 #include "ui/uiManager.h"
 
@@ -109,7 +110,7 @@ GuiziLinks Defaults() {
         if (v && v->root) return v->root.lock();
         return view;
     };
-    l.changeCurPage = [](int page) { Missing("the hint viewer (page " + std::to_string(page) + ")"); };
+    l.changeCurPage = [](int page) { helpPanel::changeCurPage(page); };
     l.showCLP = [](const std::string& n) { GameManager::showCLP(n); };
     l.getMiaoshuInfo = [](const std::string& n) { return readItemData::getMiaoshuInfo(n); };
     l.setUiShow = [](bool shown) { PanelManager::isUiShow = shown; };
