@@ -21,12 +21,12 @@ TEST(Chapter4Variants, TheCornerAndTheScaleAreAsLeftAfterARestart) {
     app.Restart();
     app->Start("gameScene");
     engine::ScriptRunner runner(*app, out);
-    const std::string corner = "Canvas_scene/txRoot/s2_guizi3/root/";
+    const std::string corner = "Canvas_scene/txRoot/s2_guizi4/root/";
     const std::string bar = "Canvas_ui/Root/uiPanel/itemRoot/root/Viewport/root/";
     EXPECT_EQ(runner.Run({
                   "wait 1.5",
                   "expect-active Canvas_scene/sceneRoot/scene2",
-                  "tap Canvas_scene/sceneRoot/scene2/btn_3",
+                  "tap Canvas_scene/sceneRoot/scene2/btn_4",
                   "wait 0.6",
                   "expect-active " + corner + "lit",
                   "expect-inactive " + corner + "corner",
