@@ -187,6 +187,16 @@ void FillGameController::OnEnable() {
     if (auto* img = GetComponent<ui::Image>()) img->SetAlpha(1);
 }
 
+// Hiding the panel stops the pour's routine: call it off, or the target would
+// ignore every later tap with its return button hidden. Nothing was used yet
+// unless the exchange had already happened.
+void FillGameController::OnDisable() {
+    if (!isFilling) return;
+    Drop(temp);
+    isFilling = false;
+    pieces::SetActive(Return.lock(), true);
+}
+
 std::string FillGameController::PictureName() const {
     auto* img = GetComponent<ui::Image>();
     if (!img) return {};
@@ -283,6 +293,13 @@ void FillWaterController::Read(engine::Fields& f) {
 void FillWaterController::Awake() {
     OnMessage("Fill", [this] { Fill(); });
     OnMessage("Pour", [this] { Pour(); });
+}
+
+void FillWaterController::OnDisable() {
+    if (!isFilling) return;
+    Drop(temp);
+    isFilling = false;
+    pieces::SetActive(returnBtn.lock(), true);
 }
 
 void FillWaterController::Fill() {

@@ -57,6 +57,7 @@ public:
     void Read(engine::Fields& f) override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Finish(bool bottleIntoCan, const std::string& used, const std::string& standing);
@@ -78,6 +79,7 @@ public:
 
     void Read(engine::Fields& f) override;
     void Awake() override;
+    void OnDisable() override;
 
 private:
     enum class Action { FillBottle, FillCan, EmptyBottle, EmptyCan };

@@ -193,6 +193,25 @@ TEST_F(CanAndBottle, WaterTapFillsAndEmptiesOneContainerAtATime) {
     EXPECT_EQ(Can(), 500);
 }
 
+TEST_F(CanAndBottle, APourCutShortByHidingThePanelIsCalledOff) {
+    Set(0, 900);
+    Object* panel = MakeTap();
+    auto* tap = root->GetComponent<FillWaterController>();
+    Select("g2_s10_EmptyCan");
+    tap->Fill();
+    Step(0.5f);
+    panel->SetActive(false);
+    Step(2.5f);
+    panel->SetActive(true);
+    EXPECT_EQ(Can(), 0);
+    EXPECT_EQ(Held("g2_s10_EmptyCan"), 1);
+    EXPECT_TRUE(panel->FindChild("return")->activeSelf());
+    EXPECT_EQ(panel->childCount(), 7);  // the animation copy is gone
+    tap->Fill();  // the tap takes the next fill
+    Step(2.5f);
+    EXPECT_EQ(Can(), 500);
+}
+
 TEST_F(CanAndBottle, ShowingTheEmptierEmptiesItsContainer) {
     Set(300, 300);
     Json c = {{"type", "clearWaterData"}, {"itemName", 2}};

@@ -276,23 +276,31 @@ protected:
         LampGames::SetUp();
         Json groups = Json::array();
         for (int i = 1; i <= 4; ++i) groups.push_back(Node(std::to_string(i), Numbered(4, false)));
-        Make("g1_jiedianxian", Json::array({Node("btn", Numbered(4)), Node("btn2", Numbered(4)),
+        // Terminals relay their taps to the board two levels up.
+        Json left = Json::array(), right = Json::array();
+        for (int i = 1; i <= 4; ++i) {
+            Json relay = Json::array({Json{{"type", "btnClick"}}});
+            left.push_back(Node(std::to_string(i), {}, true, relay));
+            right.push_back(Node(std::to_string(i), {}, true, relay));
+        }
+        Make("g1_jiedianxian", Json::array({Node("btn", left), Node("btn2", right),
                                             Node("sele", Numbered(4, false)), Node("link", groups),
                                             Node("linkBool", Numbered(4, false)), Node("reStart")}));
     }
+    void Terminal(const std::string& path) { ASSERT_TRUE(Tap(root->FindChild(path))); }
     void Wire(int left, int right) {
-        minigame::SendClick1(root, root->FindChild("btn/" + std::to_string(left)));
-        minigame::SendClick1(root, root->FindChild("btn2/" + std::to_string(right)));
+        Terminal("btn/" + std::to_string(left));
+        Terminal("btn2/" + std::to_string(right));
     }
 };
 
 TEST_F(Wires, TheRightFourWiresComplete) {
-    minigame::SendClick1(root, root->FindChild("btn/1"));
+    Terminal("btn/1");
     EXPECT_TRUE(On("sele/1"));
-    minigame::SendClick1(root, root->FindChild("btn/2"));
+    Terminal("btn/2");
     EXPECT_FALSE(On("sele/1"));
     EXPECT_TRUE(On("sele/2"));
-    minigame::SendClick1(root, root->FindChild("btn2/3"));
+    Terminal("btn2/3");
     EXPECT_TRUE(On("link/2/3"));
     EXPECT_TRUE(On("linkBool/3"));
     EXPECT_FALSE(On("sele/2"));
