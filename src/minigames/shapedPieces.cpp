@@ -38,6 +38,11 @@ const Shape kShapes[6] = {{{1}, {}}, {{4}, {10}}, {{7}, {12}}, {{}, {8, 13}}, {{
 engine::Object* pingtuOP_g1_kaimen::Small(int n) const { return n >= 1 && n <= 21 ? btn[n - 1].lock() : nullptr; }
 engine::Object* pingtuOP_g1_kaimen::Big(int n) const { return n >= 1 && n <= 13 ? daBtn[n - 1].lock() : nullptr; }
 
+void pingtuOP_g1_kaimen::Awake() {
+    baseGuizi::Awake();
+    OnMessage("OpenBox", [this] { OpenBox(); });
+}
+
 void pingtuOP_g1_kaimen::Start() {
     auto find = [this](const std::string& path) {
         engine::Object* o = object()->FindChild(path);

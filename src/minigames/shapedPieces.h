@@ -34,6 +34,7 @@ public:
     void checkOver();
     void OpenBox();
 
+    void Awake() override;
     void Start() override;
 
 private:

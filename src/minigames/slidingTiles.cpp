@@ -110,6 +110,9 @@ void move_fk_g1::Read(engine::Fields& f) {
 void move_fk_g1::Awake() {
     baseGuizi::Awake();
     minigame::OnClick1(this, [this](engine::Object* go) { Click1(go); });
+    // What content binds to buttons (the content-driven board relies on them).
+    OnMessage("init", [this] { init(); });
+    OnMessage("check", [this] { check(); });
 }
 
 void move_fk_g1::OnEnable() {

@@ -51,6 +51,12 @@ void pingtuOP::Read(engine::Fields& f) {
     f.Get("maxBtn", maxBtn);
 }
 
+// Content may bind OpenBox to a button by this message.
+void pingtuOP::Awake() {
+    baseGuizi::Awake();
+    OnMessage("OpenBox", [this] { OpenBox(); });
+}
+
 int pingtuOP::SlotNumber(engine::Object* slot) { return NumberOf(slot, 16); }
 
 void pingtuOP::StartLayout() {
@@ -158,6 +164,11 @@ void changePosOP::Read(engine::Fields& f) {
     f.Get("numb", numb);
     f.Get("ansStr", ansStr);
     f.Get("hasSeleTransform", hasSeleTransform);
+}
+
+void changePosOP::Awake() {
+    baseGuizi::Awake();
+    OnMessage("OpenBox", [this] { OpenBox(); });
 }
 
 void changePosOP::Start() {

@@ -25,6 +25,7 @@ public:
     void OpenBox();
 
     void Read(engine::Fields& f) override;
+    void Awake() override;
     void Start() override;
 
 protected:
@@ -66,6 +67,7 @@ public:
     void OpenBox();
 
     void Read(engine::Fields& f) override;
+    void Awake() override;
     void Start() override;
 
 protected:

@@ -181,11 +181,11 @@ TEST_F(SlidingTiles, ContentDrivenBoardNeitherStartsNorChecksByItself) {
     TapTile(p, 8);
     Step(0.4f);
     EXPECT_EQ(Prizes(), 0);
-    g->check();
+    p->SendMessage("check");  // as a content button would
     EXPECT_EQ(Prizes(), 1);
     p->SetActive(false);
     p->SetActive(true);
     EXPECT_EQ(Flat(g), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    g->init();
+    p->SendMessage("init");
     EXPECT_TRUE(SlideRules::Solvable(Flat(g), 3, 3, 9));
 }

@@ -209,3 +209,16 @@ TEST_F(TileSwap, NumberSquareChecksRowsAndColumnsOnly) {
     EXPECT_EQ(g->numb, rowsCols);
     EXPECT_GE(Prizes(), 1);
 }
+
+TEST_F(TileSwap, OpenBoxTellsTheGrandparent) {
+    Object* p = Pingtu("pingtuOP", "");
+    Object* holder = Object::Create("holder");
+    Object* mid = Object::Create("mid", holder);
+    p->SetParent(mid, false);
+    auto* ear = holder->AddComponent<engine::Component>();
+    int opened = 0;
+    ear->OnMessage("open", [&] { ++opened; });
+    Frame();
+    p->SendMessage("OpenBox");
+    EXPECT_EQ(opened, 1);
+}
