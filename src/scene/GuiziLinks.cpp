@@ -8,14 +8,17 @@
 #include "core/GameManager.h"
 #include "core/audioManager.h"
 #include "core/gameSceneManager.h"
+#include "core/reData.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "scene/scenePanel_common.h"
+#include "ui/helpPanel.h"
 #include "ui/readItemData.h"
 #include "ui/uiManager.h"
 
@@ -70,6 +73,10 @@ GuiziLinks Defaults() {
         auto* g = gameSceneManager::instance.lock();
         return g ? g->FindGlobalOBJ(k) : nullptr;
     };
+    l.FindGlobalOP = [](const std::string& k) -> engine::Object* {
+        auto* g = gameSceneManager::instance.lock();
+        return g ? g->FindGlobalOP(k) : nullptr;
+    };
     l.useItem = [](const std::string& n, bool sound) {
         if (auto* g = Gsm("useItem")) g->useItem(n, sound);
     };
@@ -103,7 +110,7 @@ GuiziLinks Defaults() {
         if (v && v->root) return v->root.lock();
         return view;
     };
-    l.changeCurPage = [](int page) { Missing("the hint viewer (page " + std::to_string(page) + ")"); };
+    l.changeCurPage = [](int page) { helpPanel::changeCurPage(page); };
     l.showCLP = [](const std::string& n) { GameManager::showCLP(n); };
     l.getMiaoshuInfo = [](const std::string& n) { return readItemData::getMiaoshuInfo(n); };
     l.setUiShow = [](bool shown) { PanelManager::isUiShow = shown; };
@@ -157,6 +164,32 @@ GuiziLinks Defaults() {
     };
 
     l.playSound = [](const std::string& path) { audioManager::GetInstance()->PlaySoundEffect(path); };
+    l.playMainMusic = [](const std::string& path) { audioManager::GetInstance()->PlayMainMuisc(path); };
+
+    l.showPanel = [](const std::string& n, bool hideLast, bool autoDestroy) -> engine::Object* {
+        auto* g = Gsm("showPanel");
+        return g ? g->showPanel(n, hideLast, autoDestroy) : nullptr;
+    };
+    l.panelLastPanel = [](bool showInit, bool dele) { PanelManager::lastPanel(showInit, dele); };
+    l.LoadOther = [](const std::string& path, engine::Object* parent) { return PanelManager::LoadOther(path, parent); };
+    l.showDead = [](int s, int t, const std::string& k, float v) { GameManager::showDead(s, t, k, v); };
+    l.showTalk = [](int id, std::function<void()> cb, const std::string& root) {
+        GameManager::showTalk(id, std::move(cb), root);
+    };
+    l.showMessage = [](const std::string& t, const std::string& m) { GameManager::showMessage(t, m, nullptr); };
+    l.loadLevel = [](int level) { GameManager::GetInstance()->loadLevel(level); };
+    l.goHome = [](const std::string& n) { GameManager::GetInstance()->goHome(n); };
+    l.loadScene = [](const std::string& n) { engine::SceneManager::LoadSceneAsync(n); };
+    l.getGoldCount = [] { return GameManager::getGoldCount(); };
+    l.setGoldCount = [](int add) { GameManager::setGoldCount(add); };
+    l.showCJ = [](const std::string& id) { GameManager::showCJ(id); };
+    l.heidInventory = [] {
+        if (auto* u = uiManager::instance.lock())
+            u->heidInventory();
+        else
+            Missing("the inventory bar");
+    };
+    l.clearAllData = [] { reData::clearAllData(); };
     return l;
 }
 

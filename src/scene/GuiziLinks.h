@@ -41,6 +41,7 @@ struct GuiziLinks {
     std::function<bool()> hasPlaySceneRoot;
     std::function<void(const std::string& key, engine::Object* obj)> registerGlobalOP;
     std::function<engine::Object*(const std::string& key)> FindGlobalOBJ;
+    std::function<engine::Object*(const std::string& key)> FindGlobalOP;
     std::function<void(const std::string& name, bool sound)> useItem;
     // item may be null (no fly-in).
     std::function<void(engine::Object* item, const std::string& name, int useTimes)> getItem;
@@ -80,6 +81,26 @@ struct GuiziLinks {
 
     // ---- sound
     std::function<void(const std::string& path)> playSound;
+    std::function<void(const std::string& path)> playMainMusic;
+
+    // ---- panels and scene changes of triggers, presenters and records
+    std::function<engine::Object*(const std::string& name, bool hideLast, bool autoDestroy)> showPanel;
+    // The panel stack's own back step (PanelManager), not the play-scene root's.
+    std::function<void(bool showInit, bool dele)> panelLastPanel;
+    std::function<engine::Object*(const std::string& path, engine::Object* parent)> LoadOther;
+    std::function<void(int toscreen, int talkId, const std::string& key, float value)> showDead;
+    std::function<void(int id, std::function<void()> cb, const std::string& root)> showTalk;
+    std::function<void(const std::string& title, const std::string& message)> showMessage;
+    std::function<void(int level)> loadLevel;
+    std::function<void(const std::string& sceneName)> goHome;
+    // Straight scene load ("loading").
+    std::function<void(const std::string& scene)> loadScene;
+    std::function<int()> getGoldCount;
+    std::function<void(int add)> setGoldCount;
+    std::function<void(const std::string& id)> showCJ;
+    std::function<void()> heidInventory;
+    // The progress reset.
+    std::function<void()> clearAllData;
 
     static GuiziLinks& get();
     // Puts every link back to its default (a new Engine does this too).

@@ -34,6 +34,18 @@ bool putItemCore::FitsSubstring(const std::string& name, const std::string& join
     return !name.empty() && joined.find(name) != std::string::npos;
 }
 
+std::vector<std::string> putItemCore::Split(const std::string& list, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t at = list.find(sep, start);
+        parts.push_back(list.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
 void putItemCore::Fly(engine::Object* slot, engine::Object* flyTo, engine::Object* place,
                       std::function<void(engine::Object*)> landed, FlyOptions options) {
     engine::Object* icon = slot ? slot->FindChild("daoju") : nullptr;
@@ -69,11 +81,14 @@ engine::Object* putItemCore::ShownItem(engine::Object* place) {
 }
 
 std::string putItemCore::PlaceList(engine::Object* itemRoot) {
+    return itemRoot ? PlaceList(itemRoot->Children()) : std::string();
+}
+
+std::string putItemCore::PlaceList(const std::vector<engine::Object*>& places) {
     std::string list;
-    if (!itemRoot) return list;
     bool first = true;
-    for (engine::Object* place : itemRoot->Children()) {
-        engine::Object* item = place->activeSelf() ? ShownItem(place) : nullptr;
+    for (engine::Object* place : places) {
+        engine::Object* item = place && place->activeSelf() ? ShownItem(place) : nullptr;
         if (!first) list += ",";
         first = false;
         list += item ? item->name() : "null";
@@ -82,19 +97,15 @@ std::string putItemCore::PlaceList(engine::Object* itemRoot) {
 }
 
 bool putItemCore::RestorePlaces(engine::Object* itemRoot, const std::string& list) {
-    if (!itemRoot || list.empty()) return false;
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t comma = list.find(',', start);
-        parts.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    auto places = itemRoot->Children();
+    return itemRoot && RestorePlaces(itemRoot->Children(), list);
+}
+
+bool putItemCore::RestorePlaces(const std::vector<engine::Object*>& places, const std::string& list) {
+    if (list.empty()) return false;
+    std::vector<std::string> parts = Split(list);
     if (parts.size() != places.size()) return false;
     for (size_t i = 0; i < places.size(); ++i) {
-        if (parts[i] == "null") continue;
+        if (parts[i] == "null" || !places[i]) continue;
         places[i]->SetActive(true);
         if (engine::Object* item = places[i]->FindChild(parts[i])) item->SetActive(true);
     }
@@ -152,6 +163,10 @@ bool putItemCore::Pending() const { return op_->GetOtherInfo(PendingKey(), "0") 
 void putItemCore::CompleteLater(float delay, std::function<void()> complete) {
     MarkPending();
     timerManager::GetInstance()->addTimer(delay, 0.f, Guarded(op_, [complete](baseGuizi*) { complete(); }));
+}
+
+void putItemCore::Later(float delay, std::function<void()> fn) {
+    timerManager::GetInstance()->addTimer(delay, 0.f, Guarded(op_, [fn](baseGuizi*) { fn(); }));
 }
 
 void putItemCore::Cancel() {

@@ -23,6 +23,8 @@ public:
     static std::string SelectedName();
     static bool FitsExact(const std::string& name, const std::vector<std::string>& list);
     static bool FitsSubstring(const std::string& name, const std::string& joined);
+    // The entries of a list joined with sep (one empty entry for an empty list).
+    static std::vector<std::string> Split(const std::string& list, char sep = ',');
 
     // Where the flying icon copy lives: under the HUD moving in world space, or
     // under the target moving in its local space.
@@ -45,9 +47,11 @@ public:
     static engine::Object* ShownItem(engine::Object* place);
     // One entry per place in child order: its shown item's name, or "null" when the place is hidden.
     static std::string PlaceList(engine::Object* itemRoot);
+    static std::string PlaceList(const std::vector<engine::Object*>& places);
     // Shows the places and items a saved list names; a list whose entry count
     // differs from the places is ignored (false).
     static bool RestorePlaces(engine::Object* itemRoot, const std::string& list);
+    static bool RestorePlaces(const std::vector<engine::Object*>& places, const std::string& list);
     // Gives the place's item back (flying from flyFrom, or from the item when
     // null) and empties the place.
     static void TakeBack(engine::Object* place, engine::Object* item, engine::Object* flyFrom = nullptr);
@@ -58,6 +62,9 @@ public:
     // One use of the item with sound; with keepItem the item stays and the
     // selection is cleared when clearWhenKept.
     static void Consume(const std::string& name, bool keepItem, bool clearWhenKept);
+
+    // fn after delay seconds (one-shot timer), unless the target is gone by then.
+    void Later(float delay, std::function<void()> fn);
 
     // A completion that will run later: saved first, then run after delay
     // seconds (one-shot timer), then forgotten.

@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/ui/Slider.h"
+#include "services/ADManager.h"
 #include "ui/DialogCommon.h"
 #include "ui/otherInfo.h"
 
@@ -43,8 +44,11 @@ ui::Text* TextAt(Object* panel, const std::string& path) {
     if (!t) engine::Log::Info("面板上没有找到文本: " + path);
     return t;
 }
-// Nothing in this build shows interstitials yet; the ad manager takes over here.
-void ShowInterstitial() { engine::Log::Info("展示插屏广告"); }
+void ShowInterstitial() {
+    AD::ADManager* m = AD::ADManager::Instance.lock();
+    if (AD::InterstitialScenes* i = m ? m->interstitial.lock() : nullptr) i->showInterstitialAd();
+    else engine::Log::Info("插入视频还没准备好");
+}
 }  // namespace
 
 // ------------------------------------------------------------------ message box

@@ -85,6 +85,12 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
             get("platformLogin", s.platformLogin);
             get("platformComplianceCode", s.platformComplianceCode);
             get("socialPageUrl", s.socialPageUrl);
+            get("adAppId", s.adAppId);
+            get("adRewardVideoPlacementId", s.adRewardVideoPlacementId);
+            get("adInterstitialPlacementId", s.adInterstitialPlacementId);
+            get("adUserId", s.adUserId);
+            get("adVideoOutcome", s.adVideoOutcome);
+            get("adPlaySeconds", s.adPlaySeconds);
         } catch (const std::exception& e) {
             Log::Error("settings " + contentDir + "/settings.json: not valid JSON: " + e.what());
         }
@@ -104,6 +110,12 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
     over(s.platformClientToken, overrides.platformClientToken);
     over(s.platformLogin, overrides.platformLogin);
     over(s.platformComplianceCode, overrides.platformComplianceCode);
+    over(s.adAppId, overrides.adAppId);
+    over(s.adRewardVideoPlacementId, overrides.adRewardVideoPlacementId);
+    over(s.adInterstitialPlacementId, overrides.adInterstitialPlacementId);
+    over(s.adUserId, overrides.adUserId);
+    over(s.adVideoOutcome, overrides.adVideoOutcome);
+    over(s.adPlaySeconds, overrides.adPlaySeconds);
     over(s.dataDir, overrides.dataDir);
     over(s.lang, overrides.lang);
     s.headless = overrides.headless;

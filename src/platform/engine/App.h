@@ -29,6 +29,17 @@ struct AppSettings {
     std::string platformClientToken;
     std::string platformLogin;
     std::string platformComplianceCode;
+    // Ad-mediation SDK: the app id at the ad network, the placement ids of the
+    // rewarded video and the interstitial, and the user id of every ad request.
+    // What the desktop stand-in does with a video ("reward", "skip" or "fail" to
+    // load) and how many seconds its overlay plays (decimal text). Empty:
+    // "reward" and 3.
+    std::string adAppId;
+    std::string adRewardVideoPlacementId;
+    std::string adInterstitialPlacementId;
+    std::string adUserId;
+    std::string adVideoOutcome;
+    std::string adPlaySeconds;
     // The maker's page on a social network (home screen button).
     std::string socialPageUrl = "https://social.studio.example/detective";
     bool headless = false;

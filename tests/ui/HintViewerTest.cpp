@@ -1,0 +1,270 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "core/PanelManager.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Prefs.h"
+#include "platform/ui/Graphic.h"
+#include "support/TestEngine.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Selectable.h"
+#include "services/VideoReward.h"
+#include "ui/dialogPanels.h"
+#include "ui/helpPanel.h"
+#include "ui/storePanel.h"
+
+using engine::Object;
+using engine::Prefs;
+
+namespace {
+
+class HintViewer : public ::testing::Test {
+protected:
+    testing_support::TestEngine app{testing_support::BundledContent()};
+
+    void SetUp() override { Object::Create("Root", Object::Create("Canvas_ui")); }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.02f) app->Frame(0.02f);
+    }
+    helpPanel* Open(int chapter) {
+        GameManager::cur_level = chapter;
+        GameManager::reqHelp();
+        Run(0.05f);
+        return helpPanel::instance.lock();
+    }
+    void Done(int chapter, int from, int to) {
+        for (int p = from; p <= to; ++p)
+            Prefs::SetInt("PageOpOver" + std::to_string(chapter) + "_" + std::to_string(p), 1);
+    }
+    template <class T>
+    int Count() {
+        int n = 0;
+        for (Object* c : Object::Find("Canvas_ui/Root")->Children())
+            if (!c->destroying() && c->GetComponent<T>()) ++n;
+        return n;
+    }
+    static std::string Counter(helpPanel* v) {
+        return v->jdRoot->GetChild(0)->GetComponent<ui::Text>()->text();
+    }
+    static bool Shown(const engine::Ref<Object>& o) { return o && o->activeSelf(); }
+};
+
+TEST_F(HintViewer, OpensAtTheFirstOpenStepAndSpendsAPointPerNewPage) {
+    Done(1, 1, 3);
+    helpPanel* v = Open(1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(helpPanel::cur_page, 4);
+    EXPECT_EQ(Counter(v), "4/90");
+    EXPECT_EQ(GameManager::getTipsCount(), 1);
+    EXPECT_EQ(v->myGold->text(), "1") << "the viewer shows the hint points";
+    EXPECT_TRUE(Shown(v->lastBtn));
+    EXPECT_TRUE(Shown(v->next_btn));
+    EXPECT_FALSE(Shown(v->FreeGoldBtn));
+
+    v->Click(v->next_btn.lock());
+    EXPECT_EQ(helpPanel::cur_page, 5);
+    EXPECT_EQ(GameManager::getTipsCount(), 0);
+    EXPECT_EQ(v->myGold->text(), "0");
+    EXPECT_EQ(GameManager::GetInstance()->buyPageCount, (std::vector<int>{4, 5}));
+
+    // No point left: the store opens and the viewer stays on page 5.
+    v->Click(v->next_btn.lock());
+    Run(0.05f);
+    EXPECT_EQ(helpPanel::cur_page, 5);
+    EXPECT_EQ(Counter(v), "5/90");
+    EXPECT_EQ(Count<storePanel>(), 1);
+    EXPECT_EQ(Prefs::GetInt("Tips6_1", 0), 0);
+
+    // Back to an owned page is free.
+    v->Click(v->lastBtn.lock());
+    EXPECT_EQ(helpPanel::cur_page, 4);
+    EXPECT_EQ(GameManager::getTipsCount(), 0);
+}
+
+TEST_F(HintViewer, ReopeningOnAnOwnedPageCostsNothing) {
+    Done(1, 1, 3);
+    helpPanel* v = Open(1);
+    v->Click(v->return_btn.lock());
+    Run(0.05f);
+    EXPECT_FALSE(helpPanel::instance);
+    EXPECT_FALSE(GameManager::helpPanelOBJ);
+    EXPECT_EQ(GameManager::GetInstance()->tipsCountChange.size(), 0u) << "the viewer's listener left with it";
+    v = Open(1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(helpPanel::cur_page, 4);
+    EXPECT_EQ(GameManager::getTipsCount(), 1);
+}
+
+TEST_F(HintViewer, WithoutAPointTheViewerClosesAndTheStoreOpens) {
+    Prefs::SetInt("TipsCount", 0);
+    EXPECT_EQ(Open(1), nullptr);
+    Run(0.05f);
+    EXPECT_EQ(Count<helpPanel>(), 0);
+    EXPECT_EQ(Count<storePanel>(), 1);
+}
+
+TEST_F(HintViewer, EveryStepDoneOpensOnThePageShownLastInThisRun) {
+    Prefs::SetInt("TipsCount", 10);
+    Done(2, 1, 106);
+    helpPanel* v = Open(2);
+    EXPECT_EQ(helpPanel::cur_page, 107);
+    v->Click(v->next_btn.lock());
+    EXPECT_EQ(helpPanel::cur_page, 108);
+    EXPECT_FALSE(Shown(v->next_btn)) << "the last page";
+    v->Click(v->return_btn.lock());
+    Run(0.05f);
+    Done(2, 107, 108);
+    v = Open(2);
+    EXPECT_EQ(helpPanel::cur_page, 108);
+    EXPECT_EQ(Counter(v), "108/108");
+    EXPECT_EQ(GameManager::getTipsCount(), 8) << "owned pages are free";
+}
+
+TEST_F(HintViewer, AChapterWithoutPagesShowsPageZeroOfZero) {
+    helpPanel* v = Open(4);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(helpPanel::cur_page, 0);
+    EXPECT_EQ(Counter(v), "0/0");
+    EXPECT_EQ(Prefs::GetInt("Tips0_4", 0), 1) << "page 0 is paid like any other";
+    EXPECT_NE(v->pageInfoText->text().find("Look around the room first:\nthe cabinet"), std::string::npos)
+        << "the text's \\n became a line break";
+    EXPECT_FALSE(Shown(v->lastBtn));
+    EXPECT_TRUE(Shown(v->next_btn));
+}
+
+TEST_F(HintViewer, AMissingPictureKeepsThePageButMovesTheCounter) {
+    Prefs::SetInt("TipsCount", 5);
+    helpPanel* v = Open(1);
+    ASSERT_NE(v, nullptr);
+    const std::string text = v->pageInfoText->text();
+    engine::Log::ClearHistory();
+    v->Click(v->next_btn.lock());
+    EXPECT_EQ(Counter(v), "2/90");
+    EXPECT_EQ(v->pageInfoText->text(), text);
+    bool logged = false;
+    for (const auto& l : engine::Log::History()) logged = logged || l.find("没有找到资源") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(HintViewer, StepMarkerStoresTheStepAndUpdatesTheList) {
+    GameManager::cur_level = 1;
+    helpPanel::changeCurPage(5);
+    EXPECT_EQ(Prefs::GetInt("PageOpOver1_5", 0), 1);
+    auto& list = GameManager::GetInstance()->hasOverPage;
+    ASSERT_EQ(list.size(), 90u);
+    EXPECT_TRUE(list[4]);
+    EXPECT_FALSE(list[3]);
+    EXPECT_EQ(helpPanel::maxPag, 90);
+    // Outside the chapter's pages: stored, no list entry, no crash.
+    helpPanel::changeCurPage(91);
+    helpPanel::changeCurPage(0);
+    EXPECT_EQ(Prefs::GetInt("PageOpOver1_91", 0), 1);
+    EXPECT_EQ(list.size(), 90u);
+}
+
+TEST_F(HintViewer, OwnedPagesBrowserWalksTheOwnedPagesForFree) {
+    GameManager::cur_level = 1;
+    for (int p : {3, 7, 9}) Prefs::SetInt("Tips" + std::to_string(p) + "_1", 1);
+    GameManager::GetInstance()->SetbuyPageCount();
+    engine::Resources::Instantiate("help/helpPanel_buy", Object::Find("Canvas_ui/Root"));
+    Run(0.05f);
+    helpPanel_buy* b = helpPanel_buy::instance.lock();
+    ASSERT_NE(b, nullptr);
+    auto counter = [&] { return b->jdRoot->GetChild(0)->GetComponent<ui::Text>()->text(); };
+    EXPECT_EQ(counter(), "1/3");
+    EXPECT_FALSE(Shown(b->lastBtn));
+    b->Click(b->next_btn.lock());
+    b->Click(b->next_btn.lock());
+    EXPECT_EQ(counter(), "3/3");
+    EXPECT_FALSE(Shown(b->next_btn));
+    EXPECT_EQ(Prefs::GetInt("new_showPage_buy1", 0), 3);
+    EXPECT_EQ(GameManager::getTipsCount(), 2);
+    b->Click(b->return_btn.lock());
+    Run(0.05f);
+    EXPECT_EQ(Count<helpPanel_buy>(), 0);
+}
+
+// ------------------------------------------------------------------ store
+
+struct Exchange {
+    int gold;
+    int tips;
+    int goldAfter;
+    int tipsAfter;
+    const char* message;
+};
+
+class StoreExchange : public HintViewer, public ::testing::WithParamInterface<Exchange> {};
+
+TEST_P(StoreExchange, ChangesGoldForHintsOrRefuses) {
+    const Exchange& c = GetParam();
+    Prefs::SetInt("goldCount", c.gold);
+    GameManager::showStore();
+    Run(0.05f);
+    storePanel* s = storePanel::instances.lock();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->myGold->text(), "X " + std::to_string(c.gold));
+    s->changeGoldToTip(c.tips);
+    EXPECT_EQ(GameManager::getGoldCount(), c.goldAfter);
+    EXPECT_EQ(GameManager::getTipsCount(), c.tipsAfter);
+    EXPECT_EQ(s->myGold->text(), "X " + std::to_string(c.goldAfter));
+    EXPECT_EQ(s->myTips->text(), "X " + std::to_string(c.tipsAfter));
+    Object* box = GameManager::messageShowObj.lock();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->FindChild("root/message")->GetComponent<ui::Text>()->text(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, StoreExchange,
+                         ::testing::Values(Exchange{30, 6, 0, 8, "购买成功！"},
+                                           Exchange{59, 13, 59, 2, "金币不足！"},
+                                           Exchange{60, 13, 0, 15, "购买成功！"},
+                                           Exchange{200, 30, 80, 32, "购买成功！"},
+                                           Exchange{119, 30, 119, 2, "金币不足！"},
+                                           // No rate: it costs nothing.
+                                           Exchange{0, 7, 0, 9, "购买成功！"}));
+
+TEST_F(HintViewer, TwoStoresShowAndFollowTheSameCounters) {
+    Prefs::SetInt("goldCount", 100);
+    GameManager::showStore();
+    GameManager::showStore();
+    Run(0.05f);
+    std::vector<storePanel*> stores;
+    for (Object* c : Object::Find("Canvas_ui/Root")->Children())
+        if (auto* s = c->GetComponent<storePanel>()) stores.push_back(s);
+    ASSERT_EQ(stores.size(), 2u);
+    stores[0]->changeGoldToTip(6);
+    stores[0]->changeGoldToTip(6);  // the second message is refused, the exchange is not
+    for (storePanel* s : stores) {
+        EXPECT_EQ(s->myGold->text(), "X 40");
+        EXPECT_EQ(s->myTips->text(), "X 14");
+    }
+}
+
+TEST_F(HintViewer, StoreButtonsLeadToTheVideoOfferOrClose) {
+    GameManager::showStore();
+    Run(0.05f);
+    storePanel* s = storePanel::instances.lock();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->object()->FindChild("Text (3)")->GetComponent<ui::Text>()->text(), "Hint points left");
+    s->onClick(s->freeTip.lock());
+    Run(0.05f);
+    EXPECT_EQ(Count<storePanel>(), 0);
+    EXPECT_EQ(Count<adShowPanel>(), 1);
+}
+
+TEST_F(HintViewer, TheTemplatesExchangeButtonsCarryTheirRates) {
+    Prefs::SetInt("goldCount", 250);
+    GameManager::showStore();
+    Run(0.05f);
+    storePanel* s = storePanel::instances.lock();
+    ASSERT_NE(s, nullptr);
+    for (const char* b : {"buy6", "buy13", "buy30"}) s->object()->FindChild(b)->GetComponent<ui::Button>()->Press();
+    EXPECT_EQ(GameManager::getGoldCount(), 250 - 30 - 60 - 120);
+    EXPECT_EQ(GameManager::getTipsCount(), 2 + 6 + 13 + 30);
+}
+
+}  // namespace
