@@ -179,6 +179,12 @@ void VerifiegMgr::VerifiegStar(const std::string& name, const std::string& num) 
 
 void VerifiegMgr::Post(const std::string& json) {
     if (requestId_) platform::net::HttpClient::Cancel(requestId_);
+    requestId_ = 0;
+    // Names and ID numbers travel over HTTPS only.
+    if (url.rfind("https://", 0) != 0) {
+        RequestFailed("实名认证地址不是 https: " + url);
+        return;
+    }
     platform::net::Request r;
     r.method = "POST";
     r.url = url;
@@ -192,10 +198,7 @@ void VerifiegMgr::Post(const std::string& json) {
         if (!me) return;
         me->requestId_ = 0;
         if (resp.transportError()) {
-            Log::Error(resp.error);
-            // Without this the player could only quit: let them try again.
-            if (ui::Button* b = me->commit_verifiegMes.lock()) b->SetInteractable(true);
-            me->ShowErrorMes("网络错误，请重试");
+            me->RequestFailed(resp.error);
             return;
         }
         VerifiegResult result;
@@ -205,13 +208,20 @@ void VerifiegMgr::Post(const std::string& json) {
     });
 }
 
+void VerifiegMgr::RequestFailed(const std::string& error) {
+    Log::Error(error);
+    // Without this the player could only quit: let them try again.
+    if (ui::Button* b = commit_verifiegMes.lock()) b->SetInteractable(true);
+    ShowErrorMes("网络错误，请重试");
+}
+
 void VerifiegMgr::VerifiegHandle(const std::string& code) {
     if (ui::Button* b = commit_verifiegMes.lock()) b->SetInteractable(true);
     if (code == "1") {
         Log::Info("认证成功");
         int y = 0, m = 0, d = 0;
-        CertificationCheckIDCard::BirthDate(verifieg_num, y, m, d);
-        Prefs::SetString(PrefKeys::verifieg_birth, BirthText(y, m, d));
+        if (CertificationCheckIDCard::BirthDate(verifieg_num, y, m, d))
+            Prefs::SetString(PrefKeys::verifieg_birth, BirthText(y, m, d));
         Prefs::SetInt(PrefKeys::isFinish_Verifieg, 1);
         ShowVerifiegUI(Verified_Input.lock());
         if (is18Check(verifieg_num)) ShowVerifiegUI(Verified_Success.lock());

@@ -87,6 +87,7 @@ public:
 
 private:
     void TimeOutCheck();
+    void RequestFailed(const std::string& error);
     bool StoredAdult();
     float toastAlpha_ = 0;
     int timeOutRoutine_ = 0;

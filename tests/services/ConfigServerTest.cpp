@@ -229,3 +229,26 @@ TEST(AgreementPanel, AgreeDisagreeAndLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NoticePanels, RegionPromptAndNoNetworkNotice) {
+    MainRoadEngine eng("home");
+    GameManager::updata_apkURL = "https://studio.example/cn.apk";
+    Object* china = engine::Resources::Instantiate("Prefabs/public/gotoChina", Object::Find("Canvas_ui/Root"));
+    ASSERT_TRUE(china->GetComponent<gotoChina>());
+    eng->Step(0.5f);
+    EXPECT_NEAR(china->FindChild("root")->localScale().x, 1, 1e-3);
+    ui::EventSystem::ExecutePointerClick(china->FindChild("root/ok"));
+    EXPECT_EQ(engine::App::lastOpenedURL(), "https://studio.example/cn.apk");
+    EXPECT_FALSE(engine::App::quitRequested());
+    ui::EventSystem::ExecutePointerClick(china->FindChild("root/no"));
+    EXPECT_TRUE(engine::App::quitRequested());
+
+    Object* noNet = engine::Resources::Instantiate("Prefabs/public/NoNetPanel", Object::Find("Canvas_ui/Root"));
+    ASSERT_TRUE(noNet->GetComponent<noNetPanel>());
+    EXPECT_EQ(noNet->FindChild("root/taitl")->GetComponent<ui::Text>()->text(), "No network");
+    EXPECT_EQ(noNet->FindChild("root/leaveGame/Text")->GetComponent<ui::Text>()->text(), "Leave");
+}
+
+}  // namespace

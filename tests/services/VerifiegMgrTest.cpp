@@ -157,6 +157,13 @@ TEST_F(VerifiegMgrTest, TransportErrorLetsThePlayerRetry) {
     EXPECT_TRUE(Commit()->interactable());
     EXPECT_TRUE(Shown("Verified_Input"));
     EXPECT_TRUE(panel_->FindChild("ErrorMes")->activeSelf());
+
+    // A clear-text address is never used for names and numbers.
+    mgr_->url = "http://127.0.0.1:" + std::to_string(server_.port()) + VerifiegMgr::kPath;
+    Commit()->Press();
+    eng_->Step(0.2f);
+    EXPECT_EQ(Posts(), 0u);
+    EXPECT_TRUE(Commit()->interactable());
 }
 
 TEST_F(VerifiegMgrTest, MinorPlaysInsideTheWindowUntilTheFirstCheckAfterTen) {
