@@ -160,6 +160,13 @@ void MoreGameManager::DownloadIcons() {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     for (const auto& [key, link] : urlList) {
+        // Only a number names an icon; anything else would only be skipped.
+        int k = 0;
+        if (!ParseIndex(key, k)) {
+            Log::Error("更多游戏的序号不是数字: " + key);
+            NextFrame([this] { IconDone(); });
+            continue;
+        }
         platform::net::Request r;
         r.url = IconUrl(key, now);
         r.maxReplyBytes = 2u << 20;

@@ -81,6 +81,7 @@ void moreGamePanel::Build() {
         Log::Error("更多游戏面板缺少 root/item 或列表内容");
         return;
     }
+    int shown = 0;
     for (int k : m->ShownIndices()) {
         Object* copy = Object::Clone(templ, templ->parent(), false);
         if (ui::Text* t = TextAt(copy, "Image/goto/Text")) t->SetText(otherInfo::getInfo(13));
@@ -98,9 +99,11 @@ void moreGamePanel::Build() {
         image->SetName(std::to_string(k));
         copy->SetActive(true);
         copy->SetParent(list, false);
+        ++shown;
     }
+    // One item width per item shown (a line that cannot be shown takes no room).
     const engine::Vec2 size = list->sizeDelta();
-    list->SetSizeDelta({kItemWidth * static_cast<float>(m->urlList.size()), size.y});
+    list->SetSizeDelta({kItemWidth * static_cast<float>(shown), size.y});
 }
 
 void moreGamePanel::Click(Object* go) {

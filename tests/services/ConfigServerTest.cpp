@@ -155,7 +155,8 @@ TEST_F(ConfigServer, MoreGamesListIconsAndPanel) {
         "https://studio.example/g3|3|103\r\n"     // its icon is broken
         "short|4\r\n"
         "https://studio.example/dup|1|105\r\n"    // repeated index
-        "https://studio.example/g7|7|107\r\n";    // an index beyond the icon count
+        "https://studio.example/g7|7|107\r\n"     // an index beyond the icon count
+        "https://studio.example/gx|../x|108\r\n";  // not a number: no icon asked
     MoreGameManager* m = MoreGameManager::GetInstance();
     eng_->Frame(1.f / 30);
     std::vector<bool> first, second;
@@ -166,10 +167,14 @@ TEST_F(ConfigServer, MoreGamesListIconsAndPanel) {
     EXPECT_EQ(second, std::vector<bool>{true});
     EXPECT_EQ(m->urlList, (std::map<std::string, std::string>{
                               {"1", "https://studio.example/g1"}, {"3", "https://studio.example/g3"},
-                              {"7", "https://studio.example/g7"}}));
+                              {"7", "https://studio.example/g7"}, {"../x", "https://studio.example/gx"}}));
     EXPECT_EQ(m->iconInfo.size(), 2u);  // 1 and 7; the broken one is left out
     EXPECT_TRUE(m->iconInfo.count(7));
     EXPECT_EQ(m->iconInfo[1]->width, 2);
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        for (const std::string& p : paths_) EXPECT_EQ(p.find(".."), std::string::npos) << p;
+    }
 
     // Held: the next listener is answered at once, without a download.
     const size_t hits = Hits();
