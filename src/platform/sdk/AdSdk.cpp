@@ -11,6 +11,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/MainLoopQueue.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
@@ -23,11 +24,6 @@ namespace {
 constexpr float kDefaultPlaySeconds = 3;
 constexpr float kDefaultLoadSeconds = 0.5f;
 constexpr int kOverlayOrder = 30000;
-
-struct Pending {
-    float due;
-    std::function<void()> fn;
-};
 
 struct State {
     bool initialized = false;
@@ -42,8 +38,7 @@ struct State {
     int nextLoad = 1;
     std::map<int, RewardVideoAd*> videos;
     std::map<int, InterstitialAd*> interstitials;
-    std::vector<Pending> queue;
-    engine::Engine* hookedOn = nullptr;
+    MainLoopQueue queue{"ad sdk: a listener failed: "};
     engine::Ref<engine::Object> overlay;
 };
 
@@ -79,38 +74,7 @@ void ReadSettings() {
     }
 }
 
-void Pump() {
-    auto& s = st();
-    const float now = engine::Time::time();
-    // Callbacks may queue more; run only what was due before them, in order.
-    std::vector<Pending> due;
-    for (auto it = s.queue.begin(); it != s.queue.end();) {
-        if (it->due <= now) {
-            due.push_back(std::move(*it));
-            it = s.queue.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto& p : due) {
-        try {
-            p.fn();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("ad sdk: a listener failed: ") + e.what());
-        }
-    }
-}
-
-void Post(float delay, std::function<void()> fn) {
-    auto& s = st();
-    if (!engine::Engine::Exists()) return;
-    engine::Engine& eng = engine::Engine::Get();
-    if (s.hookedOn != &eng) {
-        eng.AddHook(engine::Hook::PreUpdate, Pump);
-        s.hookedOn = &eng;
-    }
-    s.queue.push_back({engine::Time::time() + delay, std::move(fn)});
-}
+void Post(float delay, std::function<void()> fn) { st().queue.Post(delay, std::move(fn)); }
 
 // Calls fn with the ad of that id when it still exists.
 void WithVideo(int id, const std::function<void(RewardVideoAd&)>& fn) {

@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/MainLoopQueue.h"
 
 namespace platform::sdk {
 
@@ -19,11 +20,6 @@ using engine::Log;
 namespace {
 
 constexpr float kDefaultComplianceDelay = 0.5f;
-
-struct Pending {
-    float due;
-    std::function<void()> fn;
-};
 
 struct State {
     bool initialized = false;
@@ -39,8 +35,7 @@ struct State {
     float delay = kDefaultComplianceDelay;
     int starts = 0;
     int logins = 0;
-    std::vector<Pending> queue;
-    engine::Engine* hookedOn = nullptr;
+    MainLoopQueue queue{"platform sdk: a callback failed: "};
 };
 
 State& st() {
@@ -73,38 +68,7 @@ void ReadSettings() {
     }
 }
 
-void Pump() {
-    auto& s = st();
-    const float now = engine::Time::time();
-    // Callbacks may queue more; run only what was due before them.
-    std::vector<Pending> due;
-    for (auto it = s.queue.begin(); it != s.queue.end();) {
-        if (it->due <= now) {
-            due.push_back(std::move(*it));
-            it = s.queue.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto& p : due) {
-        try {
-            p.fn();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("platform sdk: a callback failed: ") + e.what());
-        }
-    }
-}
-
-void Post(float delay, std::function<void()> fn) {
-    auto& s = st();
-    if (!engine::Engine::Exists()) return;
-    engine::Engine& eng = engine::Engine::Get();
-    if (s.hookedOn != &eng) {
-        eng.AddHook(engine::Hook::PreUpdate, Pump);
-        s.hookedOn = &eng;
-    }
-    s.queue.push_back({engine::Time::time() + delay, std::move(fn)});
-}
+void Post(float delay, std::function<void()> fn) { st().queue.Post(delay, std::move(fn)); }
 
 std::string RandomHex(int bytes) {
     std::random_device rd;
