@@ -135,6 +135,22 @@ std::string LookUp(const LanguageTexts& table, const std::string& id, const std:
     return found->second;
 }
 
+std::optional<std::vector<std::string>> LookUpLines(const LanguageRows& table, int id) {
+    const std::string key = std::to_string(id);
+    auto it = table.find(key);
+    if (it == table.end()) {
+        engine::Log::Info("当前EXCEl里没有该对话id，请添加time--" + key);
+        return std::nullopt;
+    }
+    const std::string lang = RowLanguage();
+    for (const auto& row : it->second) {
+        auto found = row.find(lang);
+        if (found != row.end()) return found->second;
+    }
+    engine::Log::Info("当前EXCEl里没有该国家提示，请添加Contury--" + lang);
+    return std::nullopt;
+}
+
 void ResetOnce(bool& registered, std::function<void()> fn) {
     if (registered) return;
     registered = true;

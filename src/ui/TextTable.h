@@ -3,6 +3,7 @@
 // the system language, loading a table resource and reading its cells as text.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,12 @@ bool ForEachRow(const std::string& path, const std::vector<std::string>& keys, c
 // logging the table's miss lines when either is absent.
 using LanguageTexts = std::map<std::string, std::map<std::string, std::string>>;
 std::string LookUp(const LanguageTexts& table, const std::string& id, const std::string& lang);
+
+// The lines of id in the current row language of an id -> rows (each language ->
+// lines, first match in row order) table, logging the table's miss lines when
+// either is absent.
+using LanguageRows = std::map<std::string, std::vector<std::map<std::string, std::vector<std::string>>>>;
+std::optional<std::vector<std::string>> LookUpLines(const LanguageRows& table, int id);
 
 // Registers fn with engine::Engine::OnReset once per flag.
 void ResetOnce(bool& registered, std::function<void()> fn);

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "platform/engine/Fields.h"
-#include "platform/engine/Log.h"
 #include "ui/TextTable.h"
 
 ENGINE_COMPONENT(seleInfos, "seleInfos");
@@ -52,17 +51,5 @@ void seleInfos::newRead() {
 }
 
 std::optional<std::vector<std::string>> seleInfos::getTalkList(int time) {
-    std::string id = std::to_string(time);
-    auto it = langhuageDire.find(id);
-    if (it == langhuageDire.end()) {
-        engine::Log::Info("当前EXCEl里没有该对话id，请添加time--" + id);
-        return std::nullopt;
-    }
-    std::string lang = textTable::RowLanguage();
-    for (const auto& row : it->second) {
-        auto found = row.find(lang);
-        if (found != row.end()) return found->second;
-    }
-    engine::Log::Info("当前EXCEl里没有该国家提示，请添加Contury--" + lang);
-    return std::nullopt;
+    return textTable::LookUpLines(langhuageDire, time);
 }

@@ -1,7 +1,6 @@
 #include "ui/talkInfos.h"
 
 #include "platform/engine/Fields.h"
-#include "platform/engine/Log.h"
 #include "ui/TextTable.h"
 
 ENGINE_COMPONENT(talkInfos, "talkInfos");
@@ -38,17 +37,5 @@ void talkInfos::newRead() {
 }
 
 std::optional<std::vector<std::string>> talkInfos::getTalkList(int time) {
-    std::string id = std::to_string(time);
-    auto it = langhuageDire.find(id);
-    if (it == langhuageDire.end()) {
-        engine::Log::Info("当前EXCEl里没有该对话id，请添加time--" + id);
-        return std::nullopt;
-    }
-    std::string lang = textTable::RowLanguage();
-    for (const auto& row : it->second) {
-        auto found = row.find(lang);
-        if (found != row.end()) return found->second;
-    }
-    engine::Log::Info("当前EXCEl里没有该国家提示，请添加Contury--" + lang);
-    return std::nullopt;
+    return textTable::LookUpLines(langhuageDire, time);
 }
