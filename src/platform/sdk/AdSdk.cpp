@@ -122,24 +122,21 @@ std::string NextLoadId() { return "standin-" + std::to_string(st().nextLoad++); 
 }  // namespace
 
 struct AdSdkAccess {
-    static void Loaded(RewardVideoAd& ad, bool ok) {
+    template <class Ad>
+    static void Loaded(Ad& ad, bool ok) {
         ad.ready_ = ok;
         if (ok) ad.info_ = {"{\"network\":\"stand-in\",\"placement\":\"" + ad.request_.placementId + "\"}", NextLoadId()};
     }
-    static void Loaded(InterstitialAd& ad, bool ok) {
-        ad.ready_ = ok;
-        if (ok) ad.info_ = {"{\"network\":\"stand-in\",\"placement\":\"" + ad.request_.placementId + "\"}", NextLoadId()};
-    }
-    static void Shown(RewardVideoAd& ad) { ad.ready_ = false; }
-    static void Shown(InterstitialAd& ad) { ad.ready_ = false; }
-    static RewardVideoAdListener* L(RewardVideoAd& ad) { return ad.listener_; }
-    static InterstitialAdListener* L(InterstitialAd& ad) { return ad.listener_; }
+    template <class Ad>
+    static void Shown(Ad& ad) { ad.ready_ = false; }
+    template <class Ad>
+    static auto* L(Ad& ad) { return ad.listener_; }
     static const AdRequest& Req(RewardVideoAd& ad) { return ad.request_; }
 };
 
 // ------------------------------------------------------------------ rewarded video
 
-RewardVideoAd::RewardVideoAd(AdRequest request) : request_(std::move(request)), id_(st().nextId++) {
+RewardVideoAd::RewardVideoAd(AdRequest request) : AdObject(std::move(request), st().nextId++) {
     st().videos[id_] = this;
 }
 
@@ -206,7 +203,7 @@ void RewardVideoAd::Show() {
 
 // ------------------------------------------------------------------ interstitial
 
-InterstitialAd::InterstitialAd(AdRequest request) : request_(std::move(request)), id_(st().nextId++) {
+InterstitialAd::InterstitialAd(AdRequest request) : AdObject(std::move(request), st().nextId++) {
     st().interstitials[id_] = this;
 }
 

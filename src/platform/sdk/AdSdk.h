@@ -12,6 +12,7 @@
 //   skip    show, skipped, close (no reward)
 //   fail    every load reports an error and the ad never becomes ready
 #include <string>
+#include <utility>
 
 namespace platform::sdk {
 
@@ -68,55 +69,54 @@ public:
     virtual void OnVideoError(InterstitialAd& ad, const AdError& error) = 0;
 };
 
-// Ad objects and listeners belong to the caller; an ad object must outlive the
-// Engine run it was used in or be destroyed before it (pending calls to a
-// destroyed ad are dropped).
-class RewardVideoAd {
-public:
-    explicit RewardVideoAd(AdRequest request);
-    ~RewardVideoAd();
-    RewardVideoAd(const RewardVideoAd&) = delete;
-    RewardVideoAd& operator=(const RewardVideoAd&) = delete;
+struct AdSdkAccess;
 
-    void SetListener(RewardVideoAdListener* listener) { listener_ = listener; }
-    void Load();
+// What both ad kinds hold: the request, the listener, whether a load made it
+// ready, and the info of that load.
+template <class Listener>
+class AdObject {
+public:
+    AdObject(const AdObject&) = delete;
+    AdObject& operator=(const AdObject&) = delete;
+
+    void SetListener(Listener* listener) { listener_ = listener; }
     bool IsReady() const { return ready_; }
-    void Show();
     const std::string& placementId() const { return request_.placementId; }
     const AdInfo& adInfo() const { return info_; }
-    std::string ToString() const;
 
-private:
+protected:
+    AdObject(AdRequest request, int id) : request_(std::move(request)), id_(id) {}
+    ~AdObject() = default;
+
     friend struct AdSdkAccess;
     AdRequest request_;
-    RewardVideoAdListener* listener_ = nullptr;
+    Listener* listener_ = nullptr;
     bool ready_ = false;
     AdInfo info_;
     int id_;
 };
 
-class InterstitialAd {
+// Ad objects and listeners belong to the caller; an ad object must outlive the
+// Engine run it was used in or be destroyed before it (pending calls to a
+// destroyed ad are dropped).
+class RewardVideoAd : public AdObject<RewardVideoAdListener> {
+public:
+    explicit RewardVideoAd(AdRequest request);
+    ~RewardVideoAd();
+
+    void Load();
+    void Show();
+    std::string ToString() const;
+};
+
+class InterstitialAd : public AdObject<InterstitialAdListener> {
 public:
     explicit InterstitialAd(AdRequest request);
     ~InterstitialAd();
-    InterstitialAd(const InterstitialAd&) = delete;
-    InterstitialAd& operator=(const InterstitialAd&) = delete;
 
-    void SetListener(InterstitialAdListener* listener) { listener_ = listener; }
     void Load();
-    bool IsReady() const { return ready_; }
     void Show();
-    const std::string& placementId() const { return request_.placementId; }
-    const AdInfo& adInfo() const { return info_; }
     std::string ToString() const;
-
-private:
-    friend struct AdSdkAccess;
-    AdRequest request_;
-    InterstitialAdListener* listener_ = nullptr;
-    bool ready_ = false;
-    AdInfo info_;
-    int id_;
 };
 
 enum class VideoOutcome { Reward, Skip, FailLoad };
