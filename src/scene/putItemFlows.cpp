@@ -12,9 +12,9 @@ void Raise(const std::function<void()>& e) {
 }
 }  // namespace
 
-// ------------------------------------------------------------------ putPlaceTarget
+// ------------------------------------------------------------------ putListTarget
 
-void putPlaceTarget::Read(engine::Fields& f) {
+void putListTarget::Read(engine::Fields& f) {
     baseGuizi::Read(f);
     f.Get("useItems", useItems);
     f.Get("不销毁道具", 不销毁道具);
@@ -25,11 +25,18 @@ void putPlaceTarget::Read(engine::Fields& f) {
     f.Get("IsButtonClick", IsButtonClick);
 }
 
-std::string putPlaceTarget::GetPutItemSaveKey(const std::string& itemName) const {
+std::string putListTarget::GetPutItemSaveKey(const std::string& itemName) const {
     if (!putItem_itemKey.empty()) return itemName + putItem_itemKey;
     if (!saveOpenInfoKey.empty()) return itemName + saveOpenInfoKey;
     return itemName;
 }
+
+void putListTarget::OnDisable() {
+    baseGuizi::OnDisable();
+    core_.Cancel();
+}
+
+// ------------------------------------------------------------------ putPlaceTarget
 
 void putPlaceTarget::Start() {
     itemRoot = object()->FindChild("itemRoot");
@@ -49,11 +56,6 @@ void putPlaceTarget::Start() {
         else
             core_.ClearPending();
     }
-}
-
-void putPlaceTarget::OnDisable() {
-    baseGuizi::OnDisable();
-    core_.Cancel();
 }
 
 bool putPlaceTarget::checkIsOk() {
@@ -275,23 +277,6 @@ void putTakeTarget::Complete() {
 
 // ------------------------------------------------------------------ putChooser
 
-void putChooser::Read(engine::Fields& f) {
-    baseGuizi::Read(f);
-    f.Get("useItems", useItems);
-    f.Get("不销毁道具", 不销毁道具);
-    f.Get("putFlyAnim", putFlyAnim);
-    f.Get("animPut", animPut);
-    f.GetRef("noNothingToPutOBJ", noNothingToPutOBJ);
-    f.Get("putItem_itemKey", putItem_itemKey);
-    f.Get("IsButtonClick", IsButtonClick);
-}
-
-std::string putChooser::GetPutItemSaveKey(const std::string& itemName) const {
-    if (!putItem_itemKey.empty()) return itemName + putItem_itemKey;
-    if (!saveOpenInfoKey.empty()) return itemName + saveOpenInfoKey;
-    return itemName;
-}
-
 void putChooser::Start() {
     click_btn = object()->FindChild("click");
     BindTap(click_btn.lock(), [this](engine::Object* tr) { Click(tr); }, IsButtonClick);
@@ -308,11 +293,6 @@ void putChooser::Promise(const std::string& item) { SetOtherInfo(PromiseKey(), i
 
 void putChooser::Kept() {
     if (!GetOtherInfo(PromiseKey(), "").empty()) SetOtherInfo(PromiseKey(), "");
-}
-
-void putChooser::OnDisable() {
-    baseGuizi::OnDisable();
-    core_.Cancel();
 }
 
 void putChooser::Click(engine::Object* tr) {

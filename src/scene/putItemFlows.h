@@ -11,14 +11,15 @@
 #include "scene/baseGuizi.h"
 #include "scene/putItemCore.h"
 
-// ------------------------------------------------------------------ one place per item
+// ------------------------------------------------------------------ item-list fields
 
-class putPlaceTarget : public baseGuizi {
+// The fields and save keys of the targets that take the items of a list (one
+// place per item, and the choosers).
+class putListTarget : public baseGuizi {
 public:
     using EventHandler = std::function<void()>;
 
     engine::Ref<engine::Object> click_btn;
-    engine::Ref<engine::Object> itemRoot;
     std::vector<std::string> useItems;
     bool 不销毁道具 = false;
     bool isOver = false;
@@ -31,17 +32,29 @@ public:
     bool IsButtonClick = false;
     std::vector<std::string> useList;
 
-    virtual void Click(engine::Object* tr);
     std::string GetPutItemSaveKey(const std::string& itemName) const;
+
+    void Read(engine::Fields& f) override;
+    void OnDisable() override;
+
+protected:
+    putItemCore core_{this};
+};
+
+// ------------------------------------------------------------------ one place per item
+
+class putPlaceTarget : public putListTarget {
+public:
+    engine::Ref<engine::Object> itemRoot;
+
+    virtual void Click(engine::Object* tr);
     // End of the put fly: the place shows.
     virtual void op11(int id, engine::Object* place);
     void over(int id, engine::Object* obj);
     // Every place is shown.
     virtual bool checkIsOk();
 
-    void Read(engine::Fields& f) override;
     void Start() override;
-    void OnDisable() override;
 
 protected:
     // The fit test.
@@ -59,7 +72,6 @@ protected:
 
     // With 不销毁道具, leave the selection as it is instead of clearing it.
     bool keepSelection_ = false;
-    putItemCore core_{this};
 };
 
 // ------------------------------------------------------------------ numbered places, take back
@@ -119,29 +131,11 @@ protected:
 
 // ------------------------------------------------------------------ choosers and checks
 
-class putChooser : public baseGuizi {
+class putChooser : public putListTarget {
 public:
-    using EventHandler = std::function<void()>;
-
-    engine::Ref<engine::Object> click_btn;
-    std::vector<std::string> useItems;
-    bool 不销毁道具 = false;
-    bool isOver = false;
-    EventHandler cantOPEvent;
-    EventHandler clickEvent;
-    bool putFlyAnim = false;
-    bool animPut = false;
-    engine::Ref<engine::Object> noNothingToPutOBJ;
-    std::string putItem_itemKey;
-    bool IsButtonClick = false;
-    std::vector<std::string> useList;
-
     void Click(engine::Object* tr);
-    std::string GetPutItemSaveKey(const std::string& itemName) const;
 
-    void Read(engine::Fields& f) override;
     void Start() override;
-    void OnDisable() override;
 
 protected:
     virtual bool Fits(const std::string& name) { return putItemCore::FitsExact(name, useList); }
@@ -158,7 +152,6 @@ protected:
     bool testsOver_ = true;     // taps are ignored once isOver
     bool testsCanOp_ = true;    // the prerequisites are tested (cantOPEvent)
     bool answersNoFit_ = true;  // clickEvent and noNothingToPutOBJ for no accepted item
-    putItemCore core_{this};
 
 private:
     std::string PromiseKey() const;
