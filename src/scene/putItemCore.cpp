@@ -96,6 +96,13 @@ std::string putItemCore::PlaceList(const std::vector<engine::Object*>& places) {
     return list;
 }
 
+bool putItemCore::AllShown(engine::Object* itemRoot) {
+    if (!itemRoot) return false;
+    for (engine::Object* c : itemRoot->Children())
+        if (!c->activeSelf()) return false;
+    return true;
+}
+
 bool putItemCore::RestorePlaces(engine::Object* itemRoot, const std::string& list) {
     return itemRoot && RestorePlaces(itemRoot->Children(), list);
 }
@@ -159,6 +166,23 @@ void putItemCore::ClearPending() {
 }
 
 bool putItemCore::Pending() const { return op_->GetOtherInfo(PendingKey(), "0") == "1"; }
+
+void putItemCore::Landed(engine::Object* place, bool animPut, const bool& over,
+                         const std::function<bool()>& full, const std::function<void()>& complete) {
+    if (place) {
+        place->SetActive(true);
+        if (animPut) PopIn(place);
+    }
+    if (over) return;
+    if (!full()) {
+        ClearPending();
+        return;
+    }
+    if (animPut)
+        CompleteLater(0.3f, complete);
+    else
+        complete();
+}
 
 void putItemCore::CompleteLater(float delay, std::function<void()> complete) {
     MarkPending();

@@ -52,6 +52,8 @@ public:
     // differs from the places is ignored (false).
     static bool RestorePlaces(engine::Object* itemRoot, const std::string& list);
     static bool RestorePlaces(const std::vector<engine::Object*>& places, const std::string& list);
+    // Every child of itemRoot is shown (false without itemRoot).
+    static bool AllShown(engine::Object* itemRoot);
     // Gives the place's item back (flying from flyFrom, or from the item when
     // null) and empties the place.
     static void TakeBack(engine::Object* place, engine::Object* item, engine::Object* flyFrom = nullptr);
@@ -69,6 +71,11 @@ public:
     // A completion that will run later: saved first, then run after delay
     // seconds (one-shot timer), then forgotten.
     void CompleteLater(float delay, std::function<void()> complete);
+    // End of a put fly onto one of several places: the place shows (popping in
+    // with animPut); then, unless over by then, a full set completes (0.3 s later
+    // with animPut) and anything else leaves nothing pending.
+    void Landed(engine::Object* place, bool animPut, const bool& over, const std::function<bool()>& full,
+                const std::function<void()>& complete);
     void MarkPending();
     void ClearPending();
     bool Pending() const;

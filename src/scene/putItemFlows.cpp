@@ -59,10 +59,7 @@ void putPlaceTarget::Start() {
 }
 
 bool putPlaceTarget::checkIsOk() {
-    if (!itemRoot) return false;
-    for (engine::Object* c : itemRoot->Children())
-        if (!c->activeSelf()) return false;
-    return true;
+    return putItemCore::AllShown(itemRoot.lock());
 }
 
 void putPlaceTarget::Complete() {
@@ -111,33 +108,25 @@ void putPlaceTarget::Put(engine::Object* slot, const std::string& name, engine::
         core_.MarkPending();
         core_.Fly(slot, click_btn.lock(), place, [this](engine::Object* p) { op11(0, p); });
     } else {
-        place->SetActive(true);
-        if (animPut) core_.PopIn(place);
-        if (checkIsOk()) {
-            if (animPut)
-                core_.CompleteLater(0.5f, [this] { over(0, nullptr); });
-            else
-                Complete();
-        }
+        ShowPlace(place);
     }
     putItemCore::Consume(name, 不销毁道具, !keepSelection_);
     L().ChangePutItemState(key, LevelInGame, sceneInGame, true);
 }
 
+void putPlaceTarget::ShowPlace(engine::Object* place) {
+    place->SetActive(true);
+    if (animPut) core_.PopIn(place);
+    if (checkIsOk()) {
+        if (animPut)
+            core_.CompleteLater(0.5f, [this] { over(0, nullptr); });
+        else
+            Complete();
+    }
+}
+
 void putPlaceTarget::op11(int, engine::Object* place) {
-    if (place) {
-        place->SetActive(true);
-        if (animPut) core_.PopIn(place);
-    }
-    if (isOver) return;
-    if (!checkIsOk()) {
-        core_.ClearPending();
-        return;
-    }
-    if (animPut)
-        core_.CompleteLater(0.3f, [this] { over(0, nullptr); });
-    else
-        Complete();
+    core_.Landed(place, animPut, isOver, [this] { return checkIsOk(); }, [this] { Complete(); });
 }
 
 // ------------------------------------------------------------------ putTakeTarget

@@ -67,6 +67,8 @@ protected:
     virtual void Restored() {}
     // From the fly or the place on: shows, consumes, saves and completes.
     virtual void Put(engine::Object* slot, const std::string& name, engine::Object* place, const std::string& key);
+    // Shows the place at once (popping in with animPut); a full set completes.
+    void ShowPlace(engine::Object* place);
     void NoFit();
     void Complete();
 

@@ -182,14 +182,7 @@ void putItem_op_yanmoItem::Put(engine::Object* slot, const std::string& name, en
             StartGrinding(name);
         });
     } else {
-        place->SetActive(true);
-        if (animPut) core_.PopIn(place);
-        if (checkIsOk()) {
-            if (animPut)
-                core_.CompleteLater(0.5f, [this] { over(0, nullptr); });
-            else
-                Complete();
-        }
+        ShowPlace(place);
         StartGrinding(name);
     }
     L().ChangePutItemState(key, LevelInGame, sceneInGame, true);

@@ -190,10 +190,7 @@ void putItem_op_combItem::initItem() {
 }
 
 bool putItem_op_combItem::checkIsOk() {
-    if (!itemRoot) return false;
-    for (engine::Object* c : itemRoot->Children())
-        if (!c->activeSelf()) return false;
-    return true;
+    return putItemCore::AllShown(itemRoot.lock());
 }
 
 void putItem_op_combItem::Complete() {
@@ -249,19 +246,7 @@ void putItem_op_combItem::Click(engine::Object* tr) {
 }
 
 void putItem_op_combItem::op11(int, engine::Object* place) {
-    if (place) {
-        place->SetActive(true);
-        if (animPut) core_.PopIn(place);
-    }
-    if (isOver) return;
-    if (!checkIsOk()) {
-        core_.ClearPending();
-        return;
-    }
-    if (animPut)
-        core_.CompleteLater(0.3f, [this] { over(0, nullptr); });
-    else
-        Complete();
+    core_.Landed(place, animPut, isOver, [this] { return checkIsOk(); }, [this] { Complete(); });
 }
 
 // ------------------------------------------------------------------ g1_fanshu
