@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "support/Wav.h"
 
 namespace fs = std::filesystem;
 using engine::AudioRecord;
@@ -19,27 +20,7 @@ using engine::AudioRecord;
 namespace {
 
 // A silent 16-bit mono WAV of the given length.
-void WriteWav(const fs::path& file, float seconds) {
-    fs::create_directories(file.parent_path());
-    const uint32_t rate = 8000, bytes = uint32_t(seconds * rate) * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    std::string zeros(bytes, '\0');
-    out.write(zeros.data(), zeros.size());
-}
+void WriteWav(const fs::path& file, float seconds) { testing_support::WriteSilentWav(file, seconds, 8000); }
 
 class AudioManagerTest : public ::testing::Test {
 protected:

@@ -5,30 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/Wav.h"
+
 using namespace engine;
 namespace fs = std::filesystem;
 
 TEST(RecordingAudioDevice, TracksPlayStateAgainstClipLengthOnItsClock) {
     auto file = fs::temp_directory_path() / "rec_test.wav";
-    {
-        // 16-bit stereo at 1000 Hz: 4000 bytes per second; 6000 bytes of data.
-        std::ofstream out(file, std::ios::binary);
-        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + 6000);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(2);
-        u32(1000);
-        u32(4000);
-        u16(4);
-        u16(16);
-        out.write("data", 4);
-        u32(6000);
-        out.write(std::string(6000, '\0').data(), 6000);
-    }
+    // 16-bit stereo at 1000 Hz: 4000 bytes per second; 6000 bytes of data.
+    testing_support::WriteSilentWav(file, 1.5f, 1000, 2);
     EXPECT_FLOAT_EQ(RecordingAudioDevice::ReadLength(file.string()), 1.5f);
     EXPECT_LT(RecordingAudioDevice::ReadLength("/no/such/file.wav"), 0);
 

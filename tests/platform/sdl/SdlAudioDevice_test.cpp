@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/engine/Log.h"
+#include "support/Wav.h"
 
 namespace fs = std::filesystem;
 
@@ -15,23 +16,7 @@ namespace {
 
 fs::path Wav(float seconds) {
     auto file = fs::temp_directory_path() / ("mixer_test_" + std::to_string(::getpid()) + ".wav");
-    const uint32_t rate = 22050, bytes = uint32_t(seconds * rate) * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    out.write(std::string(bytes, '\0').data(), bytes);
+    testing_support::WriteSilentWav(file, seconds, 22050);
     return file;
 }
 
