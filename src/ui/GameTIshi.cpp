@@ -24,11 +24,7 @@ void GameTIshi::newRead() {
         instance.reset();
     });
     if (!langhuageDire.empty()) return;
-    textTable::ForEachRow(kPath, {"国家", "talkID", "info"}, [](std::vector<std::string>& cells) {
-        if (cells[0].empty()) return false;         // an empty language ends the table
-        langhuageDire[cells[1]][cells[0]] = cells[2];  // later rows win
-        return true;
-    });
+    textTable::ReadTexts(kPath, langhuageDire);
 }
 
 std::string GameTIshi::getInfo(int gameID) {

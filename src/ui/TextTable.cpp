@@ -135,6 +135,14 @@ std::string LookUp(const LanguageTexts& table, const std::string& id, const std:
     return found->second;
 }
 
+bool ReadTexts(const std::string& path, LanguageTexts& table) {
+    return ForEachRow(path, {"国家", "talkID", "info"}, [&table](std::vector<std::string>& cells) {
+        if (cells[0].empty()) return false;  // an empty language ends the table
+        table[cells[1]][cells[0]] = cells[2];
+        return true;
+    });
+}
+
 std::optional<std::vector<std::string>> LookUpLines(const LanguageRows& table, int id) {
     const std::string key = std::to_string(id);
     auto it = table.find(key);

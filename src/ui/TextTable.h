@@ -53,6 +53,9 @@ bool ForEachRow(const std::string& path, const std::vector<std::string>& keys, c
 // logging the table's miss lines when either is absent.
 using LanguageTexts = std::map<std::string, std::map<std::string, std::string>>;
 std::string LookUp(const LanguageTexts& table, const std::string& id, const std::string& lang);
+// Reads a "国家", "talkID", "info" table into table, later rows winning; an
+// empty language ends the table.
+bool ReadTexts(const std::string& path, LanguageTexts& table);
 
 // The lines of id in the current row language of an id -> rows (each language ->
 // lines, first match in row order) table, logging the table's miss lines when
