@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/PrefKeys.h"
+#include "core/TextList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
@@ -25,16 +26,7 @@ int Level(int level, int marker = GameInfoDataManager::kCurLevel) {
     return level == marker ? GameManager::cur_level : level;
 }
 
-std::vector<std::string> Split(const std::string& list) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (true) {
-        const size_t at = list.find(',', from);
-        out.push_back(list.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return out;
-        from = at + 1;
-    }
-}
+std::vector<std::string> Split(const std::string& list) { return textList::Split(list, ','); }
 
 void Add(const std::string& key, const std::string& name) {
     const std::string list = Prefs::GetString(key, "");

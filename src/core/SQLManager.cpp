@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/SQLiteTT.h"
+#include "core/TextList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Object.h"
@@ -72,16 +73,7 @@ std::string TaggedValue::Read(const std::string& stored) {
 
 bool NameList::IsEmpty(const std::string& list) { return list.empty() || list == kMissing; }
 
-std::vector<std::string> NameList::Split(const std::string& list) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        auto comma = list.find(',', start);
-        parts.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return parts;
-        start = comma + 1;
-    }
-}
+std::vector<std::string> NameList::Split(const std::string& list) { return textList::Split(list, ','); }
 
 engine::Ref<SQLManager> SQLManager::instance;
 

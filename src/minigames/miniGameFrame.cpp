@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/TextList.h"
 #include "platform/tween/ObjectTweens.h"
 #include "scene/GuiziLinks.h"
 #include "scene/baseGuizi.h"
@@ -31,20 +32,7 @@ void OnClick1(engine::Component* owner, std::function<void(engine::Object*)> onO
 
 void PlayClick() { GuiziLinks::get().playSound(kClickSound); }
 
-std::vector<std::string> SplitComma(const std::string& s) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : s) {
-        if (c == ',') {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
+std::vector<std::string> SplitComma(const std::string& s) { return textList::Split(s, ','); }
 
 std::optional<int> ParseDecimal(const std::string& s) {
     const char* b = s.data();

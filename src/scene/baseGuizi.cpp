@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/GameManager.h"
+#include "core/TextList.h"
 #include "core/timerManager.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
@@ -15,21 +16,6 @@
 ENGINE_COMPONENT(baseGuizi, "baseGuizi");
 
 namespace {
-
-std::vector<std::string> SplitAt(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : s) {
-        if (c == sep) {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
 
 bool ParseInt(const std::string& s, int& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -105,7 +91,7 @@ std::string baseGuizi::GlobalOPKey() const {
 
 std::optional<std::vector<int>> baseGuizi::ParseNumbers(const std::string& field, const std::string& entry,
                                                         int minParts, int maxParts) const {
-    auto parts = SplitAt(entry, ',');
+    auto parts = textList::Split(entry, ',');
     std::vector<int> out;
     bool ok = static_cast<int>(parts.size()) >= minParts && static_cast<int>(parts.size()) <= maxParts;
     for (size_t i = 0; ok && i < parts.size(); ++i) {
@@ -120,7 +106,7 @@ std::optional<std::vector<int>> baseGuizi::ParseNumbers(const std::string& field
 
 std::optional<std::vector<int>> baseGuizi::DoneFlagEntry(const std::string& field, const std::string& entry) const {
     // i, s,i or x,s,i: the x of three parts is not read, so it need not be a number.
-    auto parts = SplitAt(entry, ',');
+    auto parts = textList::Split(entry, ',');
     if (parts.size() == 3) parts.erase(parts.begin());
     std::vector<int> out;
     for (const auto& p : parts) {
@@ -215,7 +201,7 @@ bool baseGuizi::GetCanOp() {
 
 bool baseGuizi::GetSaveData() {
     for (const auto& entry : checkStringList) {
-        auto parts = SplitAt(entry, ',');
+        auto parts = textList::Split(entry, ',');
         int level = 0, scene = 0, index = 0;
         if (parts.size() >= 1 && parts.size() <= 3) {
             auto nums = DoneFlagEntry("checkStringList", entry);
@@ -249,7 +235,7 @@ void baseGuizi::OtherCheck() {
 
     // 1. own done flag
     if (!CallOverMethodString.empty()) {
-        auto parts = SplitAt(CallOverMethodString, ',');
+        auto parts = textList::Split(CallOverMethodString, ',');
         if (parts.size() >= 1 && parts.size() <= 3) {
             if (auto n = DoneFlagEntry("CallOverMethodString", CallOverMethodString)) {
                 if (n->size() == 1) {
@@ -340,7 +326,7 @@ void baseGuizi::OtherCheck() {
     // 11. other ops' saved visibility
     auto otherOps = [this](const std::vector<std::string>& list, const char* field, bool open) {
         for (const auto& entry : list) {
-            auto parts = SplitAt(entry, ',');
+            auto parts = textList::Split(entry, ',');
             if (parts.size() > 3 || parts[0].empty()) {
                 LogMalformed(field, entry);
                 continue;
@@ -359,7 +345,7 @@ void baseGuizi::OtherCheck() {
     // 12. cabinets
     auto cabinet = [this](const std::string& path, const char* field, bool open) {
         if (path.empty()) return;
-        auto parts = SplitAt(path, '/');
+        auto parts = textList::Split(path, '/');
         int n = 0;
         if (parts.size() < 2 || !ParseInt(parts[1], n)) {
             LogMalformed(field, path);

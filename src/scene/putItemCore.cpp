@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "core/TextList.h"
 #include "core/timerManager.h"
 #include "scene/GuiziLinks.h"
 #include "scene/guiziAnim.h"
@@ -34,17 +35,7 @@ bool putItemCore::FitsSubstring(const std::string& name, const std::string& join
     return !name.empty() && joined.find(name) != std::string::npos;
 }
 
-std::vector<std::string> putItemCore::Split(const std::string& list, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t at = list.find(sep, start);
-        parts.push_back(list.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
+std::vector<std::string> putItemCore::Split(const std::string& list, char sep) { return textList::Split(list, sep); }
 
 void putItemCore::Fly(engine::Object* slot, engine::Object* flyTo, engine::Object* place,
                       std::function<void(engine::Object*)> landed, FlyOptions options) {

@@ -5,6 +5,7 @@
 
 #include "core/PrefKeys.h"
 #include "core/GameManager.h"
+#include "core/TextList.h"
 #include "core/timerManager.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
@@ -40,16 +41,6 @@ bool ToInt(const std::string& s, int& out) {
     return ec == std::errc() && end == s.data() + s.size() && !s.empty();
 }
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out(1);
-    for (char c : s) {
-        if (c == sep)
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
 }  // namespace
 
 // ------------------------------------------------------------------ talkAction
@@ -243,7 +234,7 @@ void tiaojiansele::Read(engine::Fields& f) {
 }
 
 void tiaojiansele::OnEnable() {
-    auto parts = Split(条件, ',');
+    auto parts = textList::Split(条件, ',');
     int level = 0, scene = 0, op = 0;
     bool done = false;
     if (parts.size() == 3 && ToInt(parts[0], level) && ToInt(parts[1], scene) && ToInt(parts[2], op))

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/GameManager.h"
+#include "core/TextList.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
@@ -31,18 +32,6 @@ namespace {
     });
     return true;
 }();
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t at = s.find(sep, start);
-        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
 
 bool ParseIndex(const std::string& s, int& out) {
     if (s.empty()) return false;
@@ -131,11 +120,11 @@ void MoreGameManager::deleCall(const EventHandler& listener) {
 }
 
 void MoreGameManager::ParseList(const std::string& text) {
-    for (std::string line : Split(text, '\n')) {
+    for (std::string line : textList::Split(text, '\n')) {
         line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
         if (line.empty()) continue;
         Log::Info(line);
-        const auto fields = Split(line, '|');
+        const auto fields = textList::Split(line, '|');
         if (fields.size() < 3) continue;
         if (fields[2] == GameManager::GameID) continue;
         if (urlList.count(fields[1])) continue;
