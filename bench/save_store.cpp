@@ -57,27 +57,34 @@ void BM_FlushSystemTable(benchmark::State& state) {
 }
 BENCHMARK(BM_FlushSystemTable)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The floor's work: plain sealed with AES-256-GCM under a ready key and a fresh
+// nonce into out, then written the way the save is.
+void SealAndWrite(const unsigned char* key, const std::string& plain, const std::string& path, std::string& out) {
+    unsigned char nonce[12], tag[16];
+    RAND_bytes(nonce, sizeof nonce);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0;
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key, nonce);
+    EVP_EncryptUpdate(ctx, o, &n, reinterpret_cast<const unsigned char*>(plain.data()),
+                      static_cast<int>(plain.size()));
+    EVP_EncryptFinal_ex(ctx, o + n, &n);
+    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, tag);
+    EVP_CIPHER_CTX_free(ctx);
+    store::SavePackage::WriteAtomically(path, out);
+}
+
 // The floor: the same table bytes, sealed once under a ready key and written the same way.
 void BM_GcmAndWriteFloor(benchmark::State& state) {
     BenchEngine b;
     FillSystemTable(static_cast<int>(state.range(0)));
     const std::string plain = nlohmann::json{{"sys", *SaveHandler::systemDataDic}}.dump();
-    unsigned char key[32], nonce[12], tag[16];
+    unsigned char key[32];
     RAND_bytes(key, sizeof key);
     const std::string path = b.dir + "/floor.dat";
     std::string out(plain.size() + 16, '\0');
     for (auto _ : state) {
-        RAND_bytes(nonce, sizeof nonce);
-        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-        int n = 0;
-        auto* o = reinterpret_cast<unsigned char*>(out.data());
-        EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key, nonce);
-        EVP_EncryptUpdate(ctx, o, &n, reinterpret_cast<const unsigned char*>(plain.data()),
-                          static_cast<int>(plain.size()));
-        EVP_EncryptFinal_ex(ctx, o + n, &n);
-        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, tag);
-        EVP_CIPHER_CTX_free(ctx);
-        store::SavePackage::WriteAtomically(path, out);
+        SealAndWrite(key, plain, path, out);
     }
     state.counters["file_bytes"] = static_cast<double>(out.size());
 }
@@ -89,7 +96,7 @@ void BM_FlushOverFloorRatio(benchmark::State& state) {
     BenchEngine b;
     FillSystemTable(static_cast<int>(state.range(0)));
     const std::string plain = nlohmann::json{{"sys", *SaveHandler::systemDataDic}}.dump();
-    unsigned char key[32], nonce[12], tag[16];
+    unsigned char key[32];
     RAND_bytes(key, sizeof key);
     const std::string path = b.dir + "/floor.dat";
     std::string out(plain.size() + 16, '\0');
@@ -100,17 +107,7 @@ void BM_FlushOverFloorRatio(benchmark::State& state) {
         SaveHandler::needImSave = true;
         SaveHandler::RunFrameChecks();
         auto t1 = Clock::now();
-        RAND_bytes(nonce, sizeof nonce);
-        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-        int n = 0;
-        auto* o = reinterpret_cast<unsigned char*>(out.data());
-        EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key, nonce);
-        EVP_EncryptUpdate(ctx, o, &n, reinterpret_cast<const unsigned char*>(plain.data()),
-                          static_cast<int>(plain.size()));
-        EVP_EncryptFinal_ex(ctx, o + n, &n);
-        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, tag);
-        EVP_CIPHER_CTX_free(ctx);
-        store::SavePackage::WriteAtomically(path, out);
+        SealAndWrite(key, plain, path, out);
         auto t2 = Clock::now();
         flush += std::chrono::duration<double>(t1 - t0).count();
         floor += std::chrono::duration<double>(t2 - t1).count();
