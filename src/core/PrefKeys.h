@@ -74,10 +74,15 @@ inline constexpr const char* end_B = "end_B";
 inline constexpr const char* hasPJ = "hasPJ";            // int, 0
 inline constexpr const char* lookVedio = "lookVedio";    // int, 0
 inline constexpr const char* showADTip = "showADTip";    // int, 0
-inline constexpr const char* isAgreement = "isAgreement";
+inline constexpr const char* isAgreement = "isAgreement";              // int, set to 1; nothing reads it
 inline constexpr const char* isFinish_Verifieg = "isFinish_Verifieg";  // int, 0
-inline constexpr const char* verifieg_name = "verifieg_name";          // text
-inline constexpr const char* verifieg_num = "verifieg_num";            // text, ""
+// Birth date "yyyyMMdd" of the verified player, text, "": the only personal
+// data the verification keeps.
+inline constexpr const char* verifieg_birth = "verifieg_birth";
+// Name and ID number in the clear, as older installs wrote them: never written
+// now, deleted when found.
+inline constexpr const char* verifieg_name = "verifieg_name";
+inline constexpr const char* verifieg_num = "verifieg_num";
 
 // ------------------------------------------------------------ the older state store (never reset)
 // L = chapter, S = scene.

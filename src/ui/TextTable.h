@@ -49,7 +49,7 @@ bool ForEachRow(const std::string& path, const RowKeys& keysOf, const RowFn& fn)
 bool ForEachRow(const std::string& path, const std::vector<std::string>& keys, const RowFn& fn);
 
 // The text of id in the given language column of an id -> language -> text table,
-// logging the Part's miss lines when either is absent.
+// logging the table's miss lines when either is absent.
 using LanguageTexts = std::map<std::string, std::map<std::string, std::string>>;
 std::string LookUp(const LanguageTexts& table, const std::string& id, const std::string& lang);
 
