@@ -13,9 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
-#include "ui/ShowText.h"
 #include "ui/hudShared.h"
 
 ENGINE_COMPONENT(uiManager, "uiManager");

@@ -24,8 +24,7 @@ using testing_support::TestEngine;
 
 namespace {
 
-// Templates the game loads by a fixed path. The region prompt and the
-// more-games list are not listed: their panels come with the network code.
+// Templates the game loads by a fixed path.
 const char* const kTemplates[] = {
     "Prefabs/public/ADPanel",
     "Prefabs/public/BlackScreen",
@@ -38,8 +37,10 @@ const char* const kTemplates[] = {
     "Prefabs/public/adTip",
     "Prefabs/public/chenLiePingPanel",
     "Prefabs/public/clickEffect",
+    "Prefabs/public/gotoChina",
     "Prefabs/public/isPassGame",
     "Prefabs/public/messageBox",
+    "Prefabs/public/moreGamePanel",
     "Prefabs/public/reData",
     "Prefabs/public/seleLevelPanel",
     "Prefabs/public/selePanel",
@@ -51,6 +52,7 @@ const char* const kTemplates[] = {
     "Prefabs/public/taskPanel",
     "Prefabs/public/tipPanel",
     "Prefabs/public/tipPanel_new",
+    "Prefabs/public/upDataPanel",
     "Prefabs/public/voicePanel",
     "Prefabs/public/waiting",
     "Prefabs/DBug_load",
