@@ -13,9 +13,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
-#include "ui/ShowText.h"
+#include "ui/hudShared.h"
 
 ENGINE_COMPONENT(uiManager, "uiManager");
 
@@ -31,26 +30,6 @@ float OutBack(float t) {
     return 1 + c3 * u * u * u + c1 * u * u;
 }
 float OutQuad(float t) { return 1 - (1 - t) * (1 - t); }
-
-// A picture of the picked-up object: same place, size, rotation and image, but
-// none of its scripts, so nothing of the scene runs twice while it flies.
-Object* FlyingCopy(Object* item, Object* hud, const std::string& name) {
-    Object* copy = Object::Create(name + "_fly", item->parent());
-    copy->SetLocalPosition(item->localPosition());
-    copy->SetLocalRotation(item->localRotation());
-    copy->SetLocalScale(item->localScale());
-    if (item->hasRect()) copy->rect() = *item->rectData();
-    if (auto* src = item->GetComponent<ui::Image>()) {
-        auto* img = copy->AddComponent<ui::Image>();
-        img->SetSprite(src->sprite());
-        img->SetColor(src->color());
-        img->SetRaycastTarget(false);
-        img->ResetMaterial();
-    }
-    copy->SetParent(hud, true);
-    copy->SetActive(true);
-    return copy;
-}
 }  // namespace
 
 void uiManager::Read(engine::Fields& f) {
@@ -72,12 +51,8 @@ void uiManager::Awake() {
     if (!itemClone) Log::Error("uiManager: 没有找到道具格子模板 item");
 
     Ref<uiManager> me(this);
-    for (Object* b : {beibao.lock(), openBeibao.lock(), huiquBtn.lock()}) {
-        if (!b) continue;
-        NewEventInterface::AddOnEvent(
-            b, [me](Object* go) { if (me) me->Click(go); },
-            b->GetComponent<ui::Button>() ? "ButtononClick" : "onClick");
-    }
+    hudShared::BindClicks({beibao.lock(), openBeibao.lock(), huiquBtn.lock()},
+                          [me](Object* go) { if (me) me->Click(go); });
     allShowObj["Event_zhi"] = Ref<Object>();
     AwakeHud();
 }
@@ -93,9 +68,7 @@ std::shared_ptr<engine::Sprite> uiManager::FindIcon(const std::string& name) {
 }
 
 std::shared_ptr<engine::Sprite> uiManager::FindIconOrDefault(const std::string& name) {
-    if (auto s = FindIcon(name)) return s;
-    Log::Warning("没有找到资源,已经加载默认图标，请检查！！！" + name);
-    return engine::Resources::LoadSprite("default");
+    return hudShared::IconOrDefault(FindIcon(name), name);
 }
 
 // ------------------------------------------------------------------ slots
@@ -123,18 +96,8 @@ void uiManager::SetStripWidth(int slots) {
 }
 
 void uiManager::FillSlot(Object* slot, const std::string& name) {
-    auto icon = FindIconOrDefault(name);
-    slot->SetName(name);
-    Object* daoju = slot->FindChild("daoju");
-    if (daoju) {
-        if (auto* img = daoju->GetComponent<ui::Image>()) img->SetSprite(icon);
-    }
     Ref<uiManager> me(this);
-    Ref<Object> s(slot);
-    NewEventInterface::AddOnEvent(
-        slot, [me, s](Object*) { if (me && s) me->selectItem(s.get()); },
-        slot->GetComponent<ui::Button>() ? "ButtononClick" : "onClick");
-    Util::SetActive(daoju, true);
+    hudShared::FillSlot(slot, name, FindIconOrDefault(name), [me](Object* s) { if (me) me->selectItem(s); });
 }
 
 void uiManager::EmptySlot(Object* slot) {
@@ -179,67 +142,28 @@ void uiManager::GetItem(Object* item, const std::string& name, int useTimes) {
         if (root) root->getItem(name);
         return;
     }
-    FlyIn(FlyingCopy(item, object(), name), name);
+    FlyIn(hudShared::FlyingCopy(item, object(), name, true), name);
 }
 
 void uiManager::FlyIn(Object* copy, const std::string& name) {
     // Target: the next free slot while the bar is shown and has room, else the bag.
-    Vec3 bag{0, 0, 0};
-    if (beibao) {
-        engine::Vec2 local = object()->WorldToLocal({beibao->position().x, beibao->position().y});
-        bag = {local.x, local.y, 0};
-    }
+    const Vec3 bag = hudShared::LocalOf(object(), beibao.lock());
     Vec3 target = bag;
     if (barShown() && itemCount <= 5) target = {bag.x - static_cast<float>(5 - itemCount) * kSlotWidth, bag.y, 0};
-
-    Ref<Object> c(copy);
-    const Vec3 startPos = copy->localPosition();
-    const Vec3 startScale = copy->localScale();
-    const float begin = engine::Time::time();
-    Ref<uiManager> me(this);
-    EveryFrame([c, me, name, startPos, startScale, target, begin]() {
-        if (!c) return false;
-        const float t = engine::Time::time() - begin;
-        if (t < kFlyTime) {
-            const float k = OutQuad(t / kFlyTime);
-            c->SetLocalPosition(Vec3::Lerp(startPos, {0, 0, 0}, k));
-            c->SetLocalScale(Vec3::Lerp(startScale, {2, 2, 2}, k));
-            return true;
-        }
-        if (t < 2 * kFlyTime) {
-            const float k = OutQuad((t - kFlyTime) / kFlyTime);
-            c->SetLocalPosition(Vec3::Lerp({0, 0, 0}, target, k));
-            c->SetLocalScale(Vec3::Lerp({2, 2, 2}, {0, 0, 0}, k));
-            return true;
-        }
-        c->SetLocalPosition(target);
-        c->SetActive(false);
+    hudShared::Fly(*this, copy, target, [name] {
         if (gameSceneManager* root = gameSceneManager::instance.lock()) root->getItem(name);
-        Object::Destroy(c.get());
-        return false;
     });
 }
 
 void uiManager::selectItem(Object* slot) {
-    audioManager::GetInstance()->PlaySoundEffect("music/lookItem");
-    clearSeleObj();
-    gameSceneManager* root = gameSceneManager::instance.lock();
-    if (!slot || slot->name() == "item") {
-        if (root) root->seleOBJ.reset();
+    if (!hudShared::SelectSlot(itemRoot.lock(), slot)) {
         heidLookItem();
         return;
     }
-    Util::SetActive(slot->FindChild("Image_jihuo"), true);
-    if (root) root->seleOBJ = slot;
     if (lookBtn) Util::SetActive(lookBtn, true);
-    if (ShowText* caption = ShowText::instance.lock()) caption->showText(slot->name());
 }
 
-void uiManager::clearSeleObj(Object*) {
-    Object* strip = itemRoot.lock();
-    if (!strip) return;
-    for (Object* s : strip->Children()) Util::SetActive(s->FindChild("Image_jihuo"), false);
-}
+void uiManager::clearSeleObj(Object*) { hudShared::ClearHighlights(itemRoot.lock()); }
 
 void uiManager::deleItem(const std::string& name) {
     auto it = std::find(itemListName.begin(), itemListName.end(), name);

@@ -18,6 +18,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "ui/otherInfo.h"
+#include "ui/hudShared.h"
 #include "ui/uiManager.h"
 
 using engine::Log;
@@ -25,7 +26,6 @@ using engine::Object;
 using engine::Ref;
 
 namespace {
-constexpr float kStripTime = 0.5f;
 constexpr float kRootHiddenX = -550;
 constexpr float kRoot2HiddenY = 388;
 
@@ -93,15 +93,10 @@ void uiManager::AwakeHud() {
     lookBuyPage = find("Button_buyhelp");
 
     Ref<uiManager> me(this);
-    for (const Ref<Object>* b : {&lookBtn, &setting_btn, &btn_help, &btn_home, &btn_dianzan, &btn_moreGame, &Gold,
-                                 &chenjiu_btn, &vedio_btn, &voice_btn, &shouHui_btn, &btn_task, &lookBuyPage,
-                                 &btn_store, &go_homeBtn}) {
-        Object* o = b->lock();
-        if (!o) continue;
-        NewEventInterface::AddOnEvent(
-            o, [me](Object* go) { if (auto* m = me.lock()) m->Click(go); },
-            o->GetComponent<ui::Button>() ? "ButtononClick" : "onClick");
-    }
+    hudShared::BindClicks({lookBtn.lock(), setting_btn.lock(), btn_help.lock(), btn_home.lock(), btn_dianzan.lock(),
+                           btn_moreGame.lock(), Gold.lock(), chenjiu_btn.lock(), vedio_btn.lock(), voice_btn.lock(),
+                           shouHui_btn.lock(), btn_task.lock(), lookBuyPage.lock(), btn_store.lock(), go_homeBtn.lock()},
+                          [me](Object* go) { if (auto* m = me.lock()) m->Click(go); });
 
     if (Object* t = self->FindChild("mask/root/Button_Gold/Text")) {
         if (auto* text = t->GetComponent<ui::Text>()) text->SetText("X" + std::to_string(GameManager::getGoldCount()));
@@ -148,12 +143,7 @@ void uiManager::hideSetting() {
     isShowSetting = false;
     showTime = 0;
     Ref<Object> settings = setting_btn;
-    if (root) {
-        engine::tween::MoveLocalX(root, kRootHiddenX, kStripTime)->OnComplete([settings] {
-            Util::SetActive(settings.lock(), true);
-        });
-    }
-    if (root2) engine::tween::MoveLocalY(root2, kRoot2HiddenY, kStripTime);
+    hudShared::SlideStrips(root, kRootHiddenX, root2, kRoot2HiddenY, [settings] { Util::SetActive(settings.lock(), true); });
 }
 
 bool uiManager::HudClick(Object* btn) {

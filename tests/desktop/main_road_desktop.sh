@@ -74,5 +74,19 @@ if [[ $status -ne 0 ]] && grep -qi "cannot open display\|xvfb-run: error\|Xvfb f
     echo "SKIP: no X server could start"
     exit $SKIP
 fi
-[[ $status -eq 0 ]] && echo "screenshots in $OUT: desktop_home.png desktop_office.png desktop_chapter4.png"
-exit $status
+[[ $status -ne 0 ]] && exit $status
+
+# The offscreen renderer draws the same home screen as the window.
+DATA2=$(mktemp -d)
+SCRIPT="$DATA2/home.txt"
+printf 'wait 4\nshot %s\n' "$OUT/headless_home.png" >"$SCRIPT"
+"$GAME" --headless --data "$DATA2" --lang en --script "$SCRIPT" >>"$LOG" 2>&1 || { echo "FAIL: headless home frame"; rm -rf "$DATA2"; exit 1; }
+rm -rf "$DATA2"
+rmse=$(compare -metric RMSE "$OUT/desktop_home.png" "$OUT/headless_home.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+echo "window against offscreen home frame: normalised RMSE $rmse"
+if ! awk -v r="$rmse" 'BEGIN { exit !(r != "" && r < 0.03) }'; then
+    echo "FAIL: the window and the offscreen frame differ (RMSE $rmse)"
+    exit 1
+fi
+echo "screenshots in $OUT: desktop_home.png desktop_office.png desktop_chapter4.png headless_home.png"
+exit 0
