@@ -211,7 +211,4 @@ private:
     std::string templatePath_;
 };
 
-// Template fields of a component, kept for copies made of objects.
-struct ComponentSource;
-
 }  // namespace engine

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/engine/App.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -20,14 +20,6 @@ struct Cache {
 Cache& cache() {
     static Cache c;
     return c;
-}
-
-std::optional<std::string> ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // Resource paths stay inside the content folder.
@@ -61,7 +53,7 @@ Resources::JsonPtr Resources::LoadTemplate(const std::string& path) {
     if (auto it = c.templates.find(path); it != c.templates.end()) return it->second;
     auto file = Locate(path, {".json"});
     if (!file) return nullptr;
-    auto text = ReadFile(*file);
+    auto text = ReadWholeFile(*file);
     if (!text) {
         Log::Error("template " + path + ": cannot read " + *file);
         return nullptr;
@@ -81,7 +73,7 @@ bool Resources::TemplateExists(const std::string& path) { return Locate(path, {"
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     auto file = Locate(path, {".json", ".txt", ".bytes"});
     if (!file) return std::nullopt;
-    return ReadFile(*file);
+    return ReadWholeFile(*file);
 }
 
 bool ReadPngSize(const std::string& file, int& w, int& h) {
