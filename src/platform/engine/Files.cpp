@@ -27,7 +27,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     };
     std::filesystem::path p(path);
     std::string dir = p.has_parent_path() ? p.parent_path().string() : std::string(".");
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return fail("cannot create " + tmp);
     size_t off = 0;
@@ -50,7 +50,12 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
         errno = e;
         return fail("cannot sync " + tmp);
     }
-    ::close(fd);
+    if (::close(fd) != 0) {
+        int e = errno;
+        ::unlink(tmp.c_str());
+        errno = e;
+        return fail("cannot close " + tmp);
+    }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());

@@ -14,6 +14,8 @@
 #include <openssl/kdf.h>
 #include <openssl/rand.h>
 
+#include "platform/engine/Files.h"
+
 namespace store {
 
 namespace {
@@ -199,34 +201,8 @@ std::string SavePackage::Open(const std::string& sealed) {
 }
 
 void SavePackage::WriteAtomically(const std::string& path, const std::string& bytes) {
-    const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw SaveWriteError(Errno("cannot create", tmp));
-    auto fail = [&](const std::string& what) {
-        std::string msg = Errno(what, tmp);
-        if (fd >= 0) ::close(fd);
-        ::unlink(tmp.c_str());
-        throw SaveWriteError(msg);
-    };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("cannot write");
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) fail("cannot flush");
-    int rc = ::close(fd);
-    fd = -1;
-    if (rc != 0) fail("cannot close");
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string msg = Errno("cannot replace", path);
-        ::unlink(tmp.c_str());
-        throw SaveWriteError(msg);
-    }
-    SyncFolderOf(path);
+    std::string error;
+    if (!engine::WriteFileAtomic(path, bytes, &error)) throw SaveWriteError(error);
     ++g_writes;
 }
 
