@@ -1,7 +1,8 @@
 #include "platform/sdl/TextLayout.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "platform/ui/Graphic.h"
 
 namespace engine::sdl {
 
@@ -58,91 +59,22 @@ std::string EncodeUtf8(const std::u32string& s) {
     return out;
 }
 
-namespace {
-
-std::string Lower(std::string s) {
-    for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool NamedColor(const std::string& n, Color& out) {
-    static const struct {
-        const char* name;
-        Color c;
-    } table[] = {{"red", {1, 0, 0}},   {"green", {0, 0.5f, 0}}, {"blue", {0, 0, 1}},     {"white", {1, 1, 1}},
-                 {"black", {0, 0, 0}}, {"yellow", {1, 0.92f, 0.016f}}, {"grey", {0.5f, 0.5f, 0.5f}},
-                 {"gray", {0.5f, 0.5f, 0.5f}}, {"orange", {1, 0.65f, 0}}, {"cyan", {0, 1, 1}},
-                 {"magenta", {1, 0, 1}}};
-    for (auto& e : table)
-        if (n == e.name) {
-            out = e.c;
-            return true;
-        }
-    return false;
-}
-
-}  // namespace
-
+// The widget's own tag reading, so text draws exactly as ui::Text reads it;
+// sizes, bold and italic draw plain.
 std::vector<TextSpan> ParseRichText(const std::string& utf8, Color base, bool richText) {
     std::vector<TextSpan> spans;
-    std::vector<Color> stack{base};
-    std::string pending;
-    auto flush = [&] {
-        if (pending.empty()) return;
-        auto t = DecodeUtf8(pending);
-        if (!spans.empty() && spans.back().color == stack.back())
-            spans.back().text += t;
-        else
-            spans.push_back({std::move(t), stack.back()});
-        pending.clear();
-    };
     if (!richText) {
-        pending = utf8;
-        flush();
+        if (!utf8.empty()) spans.push_back({DecodeUtf8(utf8), base});
         return spans;
     }
-    size_t i = 0;
-    while (i < utf8.size()) {
-        if (utf8[i] == '<') {
-            size_t close = utf8.find('>', i + 1);
-            if (close != std::string::npos) {
-                std::string tag = utf8.substr(i + 1, close - i - 1);
-                std::string lower = Lower(tag);
-                bool handled = true;
-                if (lower.rfind("color=", 0) == 0) {
-                    std::string v = tag.substr(6);
-                    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-                        v = v.substr(1, v.size() - 2);
-                    Color c;
-                    if (Color::Parse(v, c) || NamedColor(Lower(v), c)) {
-                        flush();
-                        stack.push_back(c);
-                    } else {
-                        handled = false;
-                    }
-                } else if (lower == "/color") {
-                    if (stack.size() > 1) {
-                        flush();
-                        stack.pop_back();
-                    } else {
-                        handled = false;
-                    }
-                } else if (lower == "b" || lower == "/b" || lower == "i" || lower == "/i" || lower == "/size" ||
-                           lower.rfind("size=", 0) == 0) {
-                    // shown plain
-                } else {
-                    handled = false;
-                }
-                if (handled) {
-                    i = close + 1;
-                    continue;
-                }
-            }
-        }
-        pending.push_back(utf8[i]);
-        ++i;
+    for (auto& run : ui::RichText::Parse(utf8, base, 0)) {
+        if (run.text.empty()) continue;
+        auto t = DecodeUtf8(run.text);
+        if (!spans.empty() && spans.back().color == run.color)
+            spans.back().text += t;
+        else
+            spans.push_back({std::move(t), run.color});
     }
-    flush();
     return spans;
 }
 
