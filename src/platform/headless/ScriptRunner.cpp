@@ -12,6 +12,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/headless/LayoutCheck.h"
 
 namespace engine {
 
@@ -78,6 +79,14 @@ bool ScreenCentre(const Object* o, float& x, float& y) {
 }
 
 ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+
+bool ScriptRunner::LayoutHolds(std::string& error) {
+    auto problems = CheckLayout();
+    if (problems.empty()) return true;
+    error = "layout: " + std::to_string(problems.size()) + " problem(s)";
+    for (auto& p : problems) error += "\n    " + p;
+    return false;
+}
 
 void ScriptRunner::Frames(float seconds) { engine_.Step(seconds); }
 
@@ -306,8 +315,9 @@ bool ScriptRunner::Step(const std::vector<std::string>& a, std::string& error, b
             error = "could not save " + a[1];
             return false;
         }
-        return true;
+        return LayoutHolds(error);
     }
+    if (w == "check-layout") return LayoutHolds(error);
     if (w == "quit") {
         quit = true;
         return true;

@@ -12,7 +12,10 @@
 //   expect-scene NAME
 //   expect-pref KEY VALUE    the preference (int, float or text) reads as VALUE
 //   expect-log TEXT          a log line since the start contains TEXT
-//   shot FILE                saves the current frame as PNG
+//   shot FILE                saves the current frame as PNG, then checks the layout
+//   check-layout             fails naming what a player would trip over on the screen
+//                            (covered tappables, cut texts, objects outside the
+//                            screen or their mask; see LayoutCheck.h)
 //   quit
 // Blank lines and lines starting with # are skipped. PATH is a slash path from the
 // scene roots. A failed expectation stops the run with a message naming it.
@@ -43,6 +46,7 @@ private:
     bool Step(const std::vector<std::string>& args, std::string& error, bool& quit);
     void Frames(float seconds);
     bool TapAt(float x, float y);
+    bool LayoutHolds(std::string& error);
     Engine& engine_;
     std::ostream& out_;
 };
