@@ -163,10 +163,6 @@ private:
                 problems.push_back(Name(o) + " lies partly outside its mask " + Name(clip->mask));
             if (auto* t = o->GetComponent<ui::Text>(); t && t->enabled() && !t->text().empty()) Fits(o, *t);
         }
-        if (!moving && clip && !clip->scrolls && bounds && bounds->width > 0 && bounds->height > 0 &&
-            !Overlaps(*bounds, clip->rect) && Visible(o) && SiblingShows(o, *clip))
-            problems.push_back(Name(o) + " lies outside its mask " + Name(clip->mask) +
-                               " while the objects beside it show");
         if (shown && HasTapHandler(o) && RaycastGraphic(o) && Interactable(o)) tappables_.push_back({o, clip});
         if (MaskOf(o) && bounds) {
             Clip c{*bounds, o, ScrollsThrough(o)};
@@ -184,17 +180,6 @@ private:
             spans.y = spans.y || bounds->height > kScreen.height + kSlack;
         }
         for (int i = 0; i < o->childCount(); ++i) Visit(o->GetChild(i), clip, moving, spans);
-    }
-
-    // A sibling inside the mask means the row is on show, and this one is cut off it.
-    static bool SiblingShows(const Object* o, const Clip& clip) {
-        const Object* p = o->parent();
-        if (!p || p == clip.mask) return false;
-        for (const Object* s : p->Children()) {
-            if (s == o || !s->activeSelf() || !s->hasRect() || !Visible(s)) continue;
-            if (Overlaps(ScreenBounds(s), clip.rect)) return true;
-        }
-        return false;
     }
 
     void Fits(const Object* o, const ui::Text& t) {

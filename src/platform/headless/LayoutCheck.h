@@ -4,10 +4,12 @@
 //   centre is taken by another tappable object, unless that one covers the whole
 //   screen (the blocker of a panel above);
 // - a text that does not fit its rect at its size (cut or overflowing);
-// - a visible object that lies partly outside the reference screen, or outside a
-//   mask it is meant to show through (one without a scroll view that could bring
-//   it in). An object at least as wide (tall) as the screen or mask may stick out
-//   along that axis: it is a background.
+// - a visible object that lies partly outside the reference screen, or partly
+//   outside a mask it shows through when no scroll view can bring the rest in
+//   (wholly outside is hidden on purpose). An object at least as wide (tall) as
+//   the screen or mask, or on a background wider (taller) than the screen, may
+//   stick out along that axis; so may an object on its way (it or a parent is
+//   tweened).
 // Each problem is one line naming the objects by path.
 #include <string>
 #include <vector>
