@@ -72,10 +72,17 @@ bool HasTapHandler(const Object* o) {
     return false;
 }
 
-// The object a tap on hit reaches: hit itself or its nearest parent with a handler.
-Object* TapReceiver(Object* hit) {
+bool HasDragHandler(const Object* o) {
+    for (auto& c : o->components())
+        if (c->enabled() && dynamic_cast<ui::IBeginDragHandler*>(c.get())) return true;
+    return false;
+}
+
+// What takes a press on hit: hit itself or its nearest parent that handles taps
+// or drags (a scroll view's background swallows a tap as surely as a button).
+Object* PressReceiver(Object* hit) {
     for (Object* o = hit; o; o = o->parent())
-        if (HasTapHandler(o)) return o;
+        if (HasTapHandler(o) || HasDragHandler(o)) return o;
     return nullptr;
 }
 
@@ -203,7 +210,7 @@ private:
         if (own == 0 || own == hits.size()) return;  // on top, or clipped away (the mask rules see that)
         for (size_t i = 0; i < own; ++i)
             if (CoversScreen(hits[i].object)) return;  // behind the blocker of a panel above
-        Object* receiver = TapReceiver(hits.front().object);
+        Object* receiver = PressReceiver(hits.front().object);
         // A tap that falls through to a container of both (a click effect on the
         // panel's root, say) is no other tappable.
         if (!receiver || o->IsChildOf(receiver)) return;

@@ -1,8 +1,8 @@
 #pragma once
 // Looks at what the current frame shows and lists what a player would trip over:
 // - a tappable object (click or down handler, raycast target, interactable) whose
-//   centre is taken by another tappable object, unless that one covers the whole
-//   screen (the blocker of a panel above);
+//   centre is taken by another object that takes taps or drags, unless a
+//   full-screen blocker of a panel above lies between them;
 // - a text that does not fit its rect at its size (cut or overflowing);
 // - a visible object that lies partly outside the reference screen, or partly
 //   outside a mask it shows through when no scroll view can bring the rest in
