@@ -22,20 +22,6 @@ constexpr float kSlack = 1.5f;
 
 const Rect kScreen{0, 0, Input::kReferenceWidth, Input::kReferenceHeight};
 
-Rect ScreenBounds(const Object* o) {
-    Vec2 c[4];
-    o->WorldCorners(c);
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    Vec2 s = Input::WorldToScreen({x0, y0});
-    return {s.x, s.y, x1 - x0, y1 - y0};
-}
-
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width - kSlack && b.x < a.x + a.width - kSlack && a.y < b.y + b.height - kSlack &&
            b.y < a.y + a.height - kSlack;
@@ -58,7 +44,7 @@ bool SticksOut(const Rect& r, const Rect& frame, Spans spans = {}) {
 
 bool CoversScreen(const Object* o) {
     if (!o->hasRect()) return false;
-    Rect r = ScreenBounds(o);
+    Rect r = ui::RectUtility::ScreenBounds(o);
     return r.x <= kSlack && r.y <= kSlack && r.x + r.width >= kScreen.width - kSlack &&
            r.y + r.height >= kScreen.height - kSlack;
 }
@@ -161,7 +147,7 @@ private:
         if (!o->activeSelf() || o->destroying()) return;
         moving = moving || Tweened(o);
         std::optional<Rect> bounds;
-        if (o->hasRect()) bounds = ScreenBounds(o);
+        if (o->hasRect()) bounds = ui::RectUtility::ScreenBounds(o);
         bool shown = bounds && bounds->width > 0 && bounds->height > 0 && Overlaps(*bounds, kScreen) &&
                      (!clip || Overlaps(*bounds, clip->rect));
         if (shown && Visible(o)) {
@@ -202,7 +188,7 @@ private:
     }
 
     void Covered(Object* o, const std::optional<Clip>& clip) {
-        Vec2 centre = ScreenBounds(o).Center();
+        Vec2 centre = ui::RectUtility::ScreenBounds(o).Center();
         if (!kScreen.Contains(centre) || (clip && !clip->rect.Contains(centre))) return;
         auto hits = ui::EventSystem::RaycastAll(centre);
         size_t own = 0;
