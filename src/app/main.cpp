@@ -1,6 +1,7 @@
 // The game: a desktop window by default, or headless with a script.
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/engine/App.h"
@@ -55,18 +56,28 @@ int main(int argc, char** argv) {
     }
     // The device must exist before the engine, so that every source starts on it.
     if (!over.headless) engine::sdl::InitDesktopAudio();
-    engine::Engine eng(engine::App::LoadSettings(content, over));
+    auto eng = std::make_unique<engine::Engine>(engine::App::LoadSettings(content, over));
     // Both backends measure text with the same font, so layouts match.
     engine::sdl::InstallTextMeasurer();
     engine::ScriptRunner::SetFrameSaver(engine::sdl::SaveFrame);
-    eng.Start(scene);
+    eng->Start(scene);
     if (over.headless) {
         if (!script.empty()) {
-            engine::ScriptRunner runner(eng, std::cout);
-            return runner.RunFile(script);
+            // A script's "restart": the app ends and opens again on the same folders.
+            engine::ScriptRunner::SetRestarter([&](const std::string& first) {
+                eng.reset();
+                eng = std::make_unique<engine::Engine>(engine::App::LoadSettings(content, over));
+                engine::sdl::InstallTextMeasurer();
+                eng->Start(first.empty() ? scene : first);
+                return eng.get();
+            });
+            engine::ScriptRunner runner(*eng, std::cout);
+            const int rc = runner.RunFile(script);
+            engine::ScriptRunner::SetRestarter(nullptr);
+            return rc;
         }
-        eng.Step(seconds > 0 ? seconds : 1.0f);
+        eng->Step(seconds > 0 ? seconds : 1.0f);
         return 0;
     }
-    return engine::sdl::RunDesktop(eng);
+    return engine::sdl::RunDesktop(*eng);
 }

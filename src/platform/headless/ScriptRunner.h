@@ -13,6 +13,8 @@
 //   expect-pref KEY VALUE    the preference (int, float or text) reads as VALUE
 //   expect-log TEXT          a log line since the start contains TEXT
 //   shot FILE                saves the current frame as PNG
+//   restart [SCENE]          the app quits and starts again on the same data folder
+//                            (on SCENE, else on its first scene); nothing more is saved
 //   quit
 // Blank lines and lines starting with # are skipped. PATH is a slash path from the
 // scene roots. A failed expectation stops the run with a message naming it.
@@ -31,6 +33,11 @@ public:
     // The drawing backend installs this so that "shot" can save frames.
     static void SetFrameSaver(FrameSaver saver);
 
+    // The game installs this for "restart": it ends the running engine and returns
+    // a new one started on the scene named ("" = the first scene), or null.
+    using Restarter = std::function<Engine*(const std::string& scene)>;
+    static void SetRestarter(Restarter restarter);
+
     explicit ScriptRunner(Engine& engine, std::ostream& out);
     // Returns 0 when every step passed, 1 on the first failure, 2 on a bad script.
     int RunFile(const std::string& file);
@@ -43,7 +50,7 @@ private:
     bool Step(const std::vector<std::string>& args, std::string& error, bool& quit);
     void Frames(float seconds);
     bool TapAt(float x, float y);
-    Engine& engine_;
+    Engine* engine_;
     std::ostream& out_;
 };
 
