@@ -194,13 +194,21 @@ TEST(LevelSelectEntry, AChapterWithoutASceneViewIsNotEntered) {
                       "expect-scene office",
                       "expect-log 章节没有场景视图，不进入：1",
                       "expect-no-pref curLevel",
-                      // the office still continues the chapter entered last
+                      // the office's start still continues chapter 4
                       "tap Canvas_ui/Root/PanelManager/homeBtn",
                       "wait-scene home 10",
                       "wait 3.5",
                       "tap Canvas_ui/start_btn",
                       "wait-scene office 10",
                       "wait 0.5",
+                      // a save of an older build that points at the missing chapter:
+                      // the door opens, the player stays and may try again
+                      "set-pref curLevel 1",
+                      "tap Canvas_ui/Root/office/start_btn",
+                      "wait 2.5",
+                      "expect-scene office",
+                      "expect-active Canvas_ui/Root/office/start_btn",
+                      "set-pref curLevel 4",
                       "tap Canvas_ui/Root/office/start_btn",
                       "wait-scene gameScene 10",
                       "wait 0.5",
