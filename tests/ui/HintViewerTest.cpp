@@ -24,7 +24,8 @@ namespace {
 
 class HintViewer : public ::testing::Test {
 protected:
-    testing_support::TestEngine app{testing_support::BundledContent()};
+    explicit HintViewer(const std::string& content = testing_support::BundledContent()) : app(content) {}
+    testing_support::TestEngine app;
 
     void SetUp() override { Object::Create("Root", Object::Create("Canvas_ui")); }
     void Run(float seconds) {
@@ -210,7 +211,13 @@ TEST_F(HintViewer, EveryStepDoneOnAFreshRunOpensPageOne) {
     EXPECT_EQ(GameManager::getTipsCount(), 1);
 }
 
-TEST_F(HintViewer, AMissingPictureKeepsThePageButMovesTheCounter) {
+// Chapter 1 without its page pictures.
+class HintViewerWithoutPictures : public HintViewer {
+protected:
+    HintViewerWithoutPictures() : HintViewer(testing_support::ContentWithout({"help/1"})) {}
+};
+
+TEST_F(HintViewerWithoutPictures, AMissingPictureKeepsThePageButMovesTheCounter) {
     Prefs::SetInt("TipsCount", 5);
     helpPanel* v = Open(1);
     ASSERT_NE(v, nullptr);

@@ -174,14 +174,9 @@ TEST_F(LevelSelect, OlderPanelShowsClearButtonsOfPassedAndUnlockedChapters) {
 // A content folder of the test's own: the bundled one without chapters 1 to 3,
 // so that entry 1, current for a new player, names a chapter with no scene view.
 TEST(LevelSelectEntry, AChapterWithoutASceneViewIsNotEntered) {
-    namespace fs = std::filesystem;
-    const fs::path content = testing_support::MakeTempDir("nochapters");
-    for (const auto& e : fs::directory_iterator(testing_support::BundledContent())) {
-        const std::string name = e.path().filename().string();
-        if (name != "game1" && name != "game2" && name != "game3") fs::create_symlink(e.path(), content / name);
-    }
+    const std::string content = testing_support::ContentWithout({"game1", "game2", "game3"});
     {
-        testing_support::MainRoadEngine app{"office", [&](engine::AppSettings& s) { s.contentDir = content.string(); }};
+        testing_support::MainRoadEngine app{"office", [&](engine::AppSettings& s) { s.contentDir = content; }};
         std::ostringstream out;
         engine::ScriptRunner runner(*app, out);
         EXPECT_EQ(runner.Run({
@@ -219,5 +214,5 @@ TEST(LevelSelectEntry, AChapterWithoutASceneViewIsNotEntered) {
             << out.str();
     }
     std::error_code ec;
-    fs::remove_all(content, ec);
+    std::filesystem::remove_all(content, ec);
 }
