@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,24 @@ class HintViewerWithoutPictures : public HintViewer {
 protected:
     HintViewerWithoutPictures() : HintViewer(testing_support::ContentWithout({"help/1"})) {}
 };
+
+// Chapter 1 with one page of its own, whose text breaks its line with "\\n".
+class HintViewerOnePage : public HintViewer {
+protected:
+    HintViewerOnePage() : HintViewer(testing_support::ContentWithout({"help/1", "Data/config.json"})) {
+        std::filesystem::create_directories(app.content() + "/help/1");
+        std::filesystem::copy_file(testing_support::BundledContent() + "/default.png", app.content() + "/help/1/1.png");
+        app.AddContent("Data/config.json",
+                       R"([{"国家": "美国", "GameID": "1", "Page": "1", "info": "First line.\\nSecond line."}])");
+    }
+};
+
+TEST_F(HintViewerOnePage, PageTextBreaksItsLines) {
+    helpPanel* v = Open(1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Counter(v), "1/90");
+    EXPECT_EQ(v->pageInfoText->text(), "First line.\nSecond line.");
+}
 
 TEST_F(HintViewerWithoutPictures, AMissingPictureKeepsThePageButMovesTheCounter) {
     Prefs::SetInt("TipsCount", 5);
