@@ -79,12 +79,16 @@ bool SceneLoadManager::loadStep() {
         if (!op_) return false;
         op_->allowSceneActivation = false;
     }
-    if (op_->isDone) return false;
     if (op_->failed) {
-        // Not a scene of the build: nothing to wait for.
+        // Not a scene of the build: rather than stay on this screen for good, go home.
         engine::Log::Error("场景加载失败：" + target_);
-        return false;
+        if (target_ == kFallback) return false;
+        target_ = kFallback;
+        op_ = engine::SceneManager::LoadSceneAsync(target_);
+        op_->allowSceneActivation = false;
+        return true;
     }
+    if (op_->isDone) return false;
     const float p = op_->progress;
     if (auto* b = bar.lock()) b->SetSizeDelta({kBarWidth + kTravel * p, kBarHeight});
     if (auto* i = icon.lock()) i->SetLocalPosition({kIconX + kTravel * p, i->localPosition().y, 0.f});

@@ -98,7 +98,10 @@ void homePanel::hied() {
 }
 
 void homePanel::upDataGold() {
-    if (ui::Text* t = goldText.lock()) t->SetText(std::to_string(GameManager::getGoldCount()));
+    // Through the instance: on a fresh run this makes GameManager, whose first
+    // frame counts the start and may ask for a rating while the player stays here.
+    GameManager* gm = GameManager::GetInstance();
+    if (ui::Text* t = goldText.lock()) t->SetText(std::to_string(gm->getGoldCount()));
 }
 
 void homePanel::Click(Object* go) {

@@ -16,6 +16,8 @@
 //   check-layout             fails naming what a player would trip over on the screen
 //                            (covered tappables, cut texts, objects outside the
 //                            screen or their mask; see LayoutCheck.h)
+//   restart [SCENE]          the app quits and starts again on the same data folder
+//                            (on SCENE, else on its first scene); nothing more is saved
 //   quit
 // Blank lines and lines starting with # are skipped. PATH is a slash path from the
 // scene roots. A failed expectation stops the run with a message naming it.
@@ -34,6 +36,11 @@ public:
     // The drawing backend installs this so that "shot" can save frames.
     static void SetFrameSaver(FrameSaver saver);
 
+    // The game installs this for "restart": it ends the running engine and returns
+    // a new one started on the scene named ("" = the first scene), or null.
+    using Restarter = std::function<Engine*(const std::string& scene)>;
+    static void SetRestarter(Restarter restarter);
+
     explicit ScriptRunner(Engine& engine, std::ostream& out);
     // Returns 0 when every step passed, 1 on the first failure, 2 on a bad script.
     int RunFile(const std::string& file);
@@ -47,7 +54,7 @@ private:
     void Frames(float seconds);
     bool TapAt(float x, float y);
     bool LayoutHolds(std::string& error);
-    Engine& engine_;
+    Engine* engine_;
     std::ostream& out_;
 };
 
