@@ -18,6 +18,7 @@ using engine::Ref;
 PanelManager::Hooks PanelManager::DefaultHooks() {
     Hooks h;
     h.setCurSceneTX = [](const std::string& name) { GameManager::GetInstance()->SetCurSceneTX(name); };
+    h.closeWaitingGM = [] { GameManager::closeWaiting_(); };
     return h;
 }
 

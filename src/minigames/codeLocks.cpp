@@ -3,6 +3,7 @@
 #include "minigames/miniGameFrame.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
+#include "platform/tween/TextTyping.h"
 #include "platform/ui/InputField.h"
 #include "scene/GuiziLinks.h"
 
@@ -136,7 +137,7 @@ void jisuanqiPassWord::Click1(engine::Object* key) {
     minigame::PlayClick();
     cur_numb += key->name();
     Show();
-    if (minigame::Utf16Length(cur_numb) < minigame::Utf16Length(Answerstr)) return;
+    if (engine::tween::Utf16Length(cur_numb) < engine::tween::Utf16Length(Answerstr)) return;
     if (cur_numb == Answerstr && minigame::TryComplete(*this)) {
         isOver = true;
         return;

@@ -127,13 +127,4 @@ engine::tween::TweenPtr RotateLocalZ(engine::Object* go, float end, float second
     return t;
 }
 
-int Utf16Length(const std::string& utf8) {
-    int n = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        n += c >= 0xF0 ? 2 : 1;             // four-byte sequences are surrogate pairs
-    }
-    return n;
-}
-
 }  // namespace minigame

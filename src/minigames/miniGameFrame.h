@@ -86,7 +86,4 @@ engine::tween::TweenPtr FadePicture(engine::Object* go, float to, float seconds,
 // on `end`; without, it turns through every degree between.
 engine::tween::TweenPtr RotateLocalZ(engine::Object* go, float end, float seconds, bool shortest = false);
 
-// UTF-16 length of UTF-8 text (what the keypad compares).
-int Utf16Length(const std::string& utf8);
-
 }  // namespace minigame

@@ -11,9 +11,11 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/EventData.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "support/MainRoadEngine.h"
 #include "ui/OfficePanel.h"
+#include "ui/dialogPanels.h"
 #include "ui/homePanel.h"
 #include "ui/uiManager.h"
 
@@ -79,6 +81,22 @@ TEST(HomeScreen, LeavingBeforeThreeSecondsDropsTheStartButtonMove) {
     eng->Step(3);
     EXPECT_FALSE(homePanel::instance);
     EXPECT_EQ(Object::Find("Canvas_ui/start_btn"), nullptr);
+}
+
+TEST(HomeScreen, ClosingAboutShowsTheHomeRootAgain) {
+    MainRoadEngine eng("home");
+    eng->Step(0.1f);
+    homePanel* home = homePanel::instance.lock();
+    ASSERT_TRUE(home && home->about_btn);
+    ui::EventSystem::ExecutePointerClick(home->about_btn.lock());
+    home->hied();  // as a screen opened over the home screen leaves it
+    eng->Step(0.5f);
+    auto* about = home->object()->GetComponentInChildren<aboutPanel>();
+    ASSERT_NE(about, nullptr);
+    ui::EventSystem::ExecutePointerClick(about->object()->FindChild("root/close"));
+    EXPECT_TRUE(home->root->activeSelf());
+    eng->Step(0.5f);
+    EXPECT_EQ(home->object()->GetComponentInChildren<aboutPanel>(), nullptr);
 }
 
 // ------------------------------------------------------------------ office
@@ -184,6 +202,25 @@ TEST(Hud, TopStripsSlideAwayAfterOneAndAHalfSeconds) {
     EXPECT_NEAR(root->localPosition().x, -550, 0.5);
     EXPECT_NEAR(root2->localPosition().y, 388, 0.5);
     EXPECT_TRUE(settings->activeSelf());
+}
+
+TEST(Hud, TaskBadgeGivesTheTaskButtonItsUpdatedLookUntilTapped) {
+    MainRoadEngine eng("gameScene");
+    eng->Step(0.2f);
+    uiManager* hud = uiManager::instance.lock();
+    ASSERT_TRUE(hud && hud->btn_task);
+    Object* plain = hud->btn_task->FindChild("1");
+    Object* updated = hud->btn_task->FindChild("2");
+    ASSERT_TRUE(plain && updated);
+    GameManager::GetInstance()->showUpdataSJ();
+    eng->Step(0.1f);
+    EXPECT_FALSE(plain->activeSelf());
+    EXPECT_TRUE(updated->activeSelf());
+    eng->Step(3.1f);  // the badge goes, the look stays
+    EXPECT_FALSE(plain->activeSelf());
+    hud->Click(hud->btn_task.get());
+    EXPECT_TRUE(plain->activeSelf());
+    EXPECT_FALSE(updated->activeSelf());
 }
 
 TEST(Hud, OwnedHintsWithoutAPageShowTheNotice) {

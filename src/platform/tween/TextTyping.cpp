@@ -85,6 +85,18 @@ int RichTextLength(std::string_view text) {
     return total;
 }
 
+int Utf16Length(std::string_view text) {
+    int total = 0;
+    for (size_t i = 0; i < text.size();) {
+        size_t bytes;
+        int units;
+        ReadChar(text, i, bytes, units);
+        i += bytes;
+        total += units;
+    }
+    return total;
+}
+
 std::string RichTextPrefix(std::string_view text, int units) {
     if (units >= RichTextLength(text)) return std::string(text);
     std::string out;
