@@ -72,12 +72,12 @@ void messageShow::onOk() {
 // ------------------------------------------------------------------ settings menu
 
 void setingPanel::Awake() {
-    PanelManager::isUiShow = true;
+    uiShow_.Raise();
     for (const char* b : {"freeTip", "pjBtn", "storeBtn", "voiceBtn", "returnBtn", "goHomeBtn"})
         BindClick(object(), std::string("root/") + b, [this](Object* go) { Click(go); });
 }
 
-void setingPanel::OnDestroy() { PanelManager::isUiShow = false; }
+void setingPanel::OnDestroy() { uiShow_.Lower(); }
 
 void setingPanel::Click(Object* go) {
     PlayBtnSound();
@@ -94,7 +94,7 @@ void setingPanel::Click(Object* go) {
 // ------------------------------------------------------------------ volumes
 
 void voicePanel::Awake() {
-    PanelManager::isUiShow = true;
+    uiShow_.Raise();
     root = object()->FindChild("root");
     BindClick(object(), "root/close", [this](Object*) { close(); });
     audioManager* audio = audioManager::GetInstance();
@@ -114,7 +114,7 @@ void voicePanel::Awake() {
     dialogCommon::GrowIn(root.lock());
 }
 
-void voicePanel::OnDestroy() { PanelManager::isUiShow = false; }
+void voicePanel::OnDestroy() { uiShow_.Lower(); }
 
 void voicePanel::onSliderChang(Object* slider, float value) {
     audioManager::GetInstance()->SetVolume(value, slider->name() == "mainVoice");
@@ -135,9 +135,9 @@ void taskPanel::Awake() {
     dialogCommon::GrowIn(root.lock());
 }
 
-void taskPanel::Start() { PanelManager::isUiShow = true; }
+void taskPanel::Start() { uiShow_.Raise(); }
 
-void taskPanel::OnDestroy() { PanelManager::isUiShow = false; }
+void taskPanel::OnDestroy() { uiShow_.Lower(); }
 
 void taskPanel::close() {
     if (closing_) return;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/PanelManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Graphic.h"
@@ -31,6 +32,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Click(engine::Object* go);
+
+private:
+    PanelManager::UiShowHold uiShow_;
 };
 
 // Music and sound-effect volumes.
@@ -44,6 +48,7 @@ public:
 
 private:
     bool closing_ = false;
+    PanelManager::UiShowHold uiShow_;
 };
 
 // Task list; the content is the template's.
@@ -57,6 +62,7 @@ public:
 
 private:
     bool closing_ = false;
+    PanelManager::UiShowHold uiShow_;
 };
 
 class aboutPanel : public engine::Component {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameInfoDataManager.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "core/audioManager.h"
@@ -221,6 +222,46 @@ TEST(Hud, TaskBadgeGivesTheTaskButtonItsUpdatedLookUntilTapped) {
     hud->Click(hud->btn_task.get());
     EXPECT_TRUE(plain->activeSelf());
     EXPECT_FALSE(updated->activeSelf());
+}
+
+TEST(Hud, HomeScreensInventoryRefillTakesTheKeptItemsOfEveryChapter) {
+    MainRoadEngine eng("gameScene");
+    eng->Step(0.2f);
+    uiManager* hud = uiManager::instance.lock();
+    ASSERT_TRUE(hud);
+    auto* db = GameInfoDataManager::GetInstance();
+    db->saveDontDestoryInventory(2, "badge");
+    db->saveDontDestoryInventory(3, "map");
+    const size_t before = hud->itemListName.size();
+    Object* holder = Object::Create("home");
+    holder->AddComponent<homePanel>()->initInventory();
+    Object::DestroyImmediate(holder);
+    ASSERT_EQ(hud->itemListName.size(), before + 2);
+    EXPECT_EQ(hud->itemListName[before], "badge");
+    EXPECT_EQ(hud->itemListName[before + 1], "map");
+}
+
+TEST(Hud, VolumeOpenedFromSettingsKeepsSceneControlsOff) {
+    MainRoadEngine eng("gameScene");
+    eng->Step(2.2f);  // the settings button shows once the strips are away
+    uiManager* hud = uiManager::instance.lock();
+    ASSERT_TRUE(hud && hud->setting_btn);
+    EXPECT_FALSE(PanelManager::isUiShow);
+    hud->Click(hud->setting_btn.get());
+    eng->Step(0.1f);
+    auto* settings = Object::Find("Canvas_ui/Root")->GetComponentInChildren<setingPanel>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(PanelManager::isUiShow);
+    ui::EventSystem::ExecutePointerClick(settings->object()->FindChild("root/voiceBtn"));
+    eng->Step(0.1f);  // the menu is gone, the volume dialog is up
+    EXPECT_EQ(Object::Find("Canvas_ui/Root")->GetComponentInChildren<setingPanel>(), nullptr);
+    auto* volume = Object::Find("Canvas_ui/Root")->GetComponentInChildren<voicePanel>();
+    ASSERT_NE(volume, nullptr);
+    EXPECT_TRUE(PanelManager::isUiShow);
+    volume->close();
+    eng->Step(0.5f);
+    EXPECT_EQ(Object::Find("Canvas_ui/Root")->GetComponentInChildren<voicePanel>(), nullptr);
+    EXPECT_FALSE(PanelManager::isUiShow);
 }
 
 TEST(Hud, OwnedHintsWithoutAPageShowTheNotice) {
