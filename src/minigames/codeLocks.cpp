@@ -198,6 +198,7 @@ void pic_ro2::Read(engine::Fields& f) {
     f.Get("ans", ans);
     f.Get("btnCount", btnCount);
     if (star.size() < 3) star.resize(3, 0);  // three counts are always kept
+    if (ans.size() < 3) f.Error("ans", "needs three counts, got " + std::to_string(ans.size()) + ": the dial cannot open");
 }
 
 void pic_ro2::Start() {

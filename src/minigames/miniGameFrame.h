@@ -56,7 +56,8 @@ void PlayClick();
 
 // Splits on "," with no trimming; empty entries are kept ("" gives one empty entry).
 std::vector<std::string> SplitComma(const std::string& s);
-// A decimal integer: an optional "-" or "+", then digits only (no blanks).
+// A decimal integer: an optional "-" or "+", then digits only, with blanks
+// allowed around it.
 std::optional<int> ParseDecimal(const std::string& s);
 
 // Success of a move: when the prerequisite holds, runs the completion chain and
