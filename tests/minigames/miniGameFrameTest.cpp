@@ -178,7 +178,7 @@ TEST_F(SceneOps, ContentThatLeavesALockUnsolvableIsAContentError) {
     for (const auto& c : cases) {
         engine::Log::ClearHistory();
         Build("bad" + std::to_string(++n), std::string(R"({"name": "g", "components": [{"type": ")") + c.type +
-                                                 "", " + c.fields +
+                                                 "\", " + c.fields +
                                                  R"(}], "children": [{"name": "a"}, {"name": "b"}]})");
         EXPECT_TRUE(engine::Log::Contains(c.logged)) << c.type;
     }

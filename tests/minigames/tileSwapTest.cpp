@@ -128,7 +128,9 @@ TEST_F(TileSwap, NeighbourBoardSwapsOnlyNeighboursAndSkipsThePrerequisite) {
         int a, b;
         bool n;
     } table[] = {{3, 4, false}, {3, 6, true}, {1, 2, true}, {2, 5, true}, {1, 5, false}, {7, 9, false},
-                 {6, 7, false}, {9, 6, true}, {4, 5, true}, {0, 1, false}, {9, 10, false}};
+                 {6, 7, false}, {9, 6, true}, {4, 5, true}, {0, 1, false},
+                 // slots 10 to 16 share the third row
+                 {9, 10, true}, {10, 11, true}, {7, 10, false}, {10, 13, false}, {16, 17, false}};
     for (auto& t : table) EXPECT_EQ(pingtuOP_1::Neighbours(t.a, t.b), t.n) << t.a << "," << t.b;
 
     // The fixed start with slots 1 and 2 exchanged is the answer here.
