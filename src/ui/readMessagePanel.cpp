@@ -29,6 +29,42 @@ engine::Ref<T> ComponentAt(Object* root, const std::string& path) {
     Object* o = root ? root->FindChild(path) : nullptr;
     return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
 }
+
+// Types text into line over seconds, replacing the line being typed; the next
+// button hides meanwhile and comes up when the typing ends, however it ends,
+// while mayShowNext says so.
+void TypeLine(tw::TweenPtr& ter, const engine::Ref<ui::Text>& line, const engine::Ref<Object>& nextBtn,
+              const std::string& text, float seconds, std::function<bool()> mayShowNext) {
+    if (Object* next = nextBtn.lock()) next->SetActive(false);
+    if (ter) ter->Kill(false);
+    ter.reset();
+    ui::Text* t = line.lock();
+    if (!t) return;
+    t->SetText("");
+    t->richText = true;
+    ter = tw::TypeText(t, text, seconds)->SetEase(tw::Ease::Linear)->OnKill([nextBtn, mayShowNext] {
+        if (!mayShowNext()) return;
+        if (Object* next = nextBtn.lock()) next->SetActive(true);
+    });
+}
+
+// The taps both talk panels share: "return" closes the top panel of the stack,
+// "next" and "pass" hide themselves and go on or end, the tap area finishes typing.
+void TalkTap(Object* go, const tw::TweenPtr& ter, const std::function<void()>& next, const std::function<void()>& end) {
+    dialogCommon::PlayBtnSound();
+    const std::string& n = go->name();
+    if (n == "return") {
+        PanelManager::lastPanel(false, false);
+    } else if (n == "next") {
+        go->SetActive(false);
+        next();
+    } else if (n == "pass") {
+        go->SetActive(false);
+        end();
+    } else if (n == "quickOverTalkClick") {
+        if (ter) ter->Kill(true);
+    }
+}
 }  // namespace
 
 void readMessagePanel::Read(engine::Fields& f) { f.Get("speed", speed); }
@@ -148,43 +184,23 @@ void readMessagePanel::showTalkText() {
         }
     }
 
-    float seconds = dialogCommon::TypingSeconds(text, speed);
-    if (Object* next = nextBtn.lock()) next->SetActive(false);
-    if (ter) ter->Kill(false);
-    ter.reset();
-    ui::Text* line = talkText.lock();
-    if (!line) return;
-    line->SetText("");
-    line->richText = true;
     engine::Ref<readMessagePanel> self(this);
-    ter = tw::TypeText(line, text, seconds)->SetEase(tw::Ease::Linear)->OnKill([self] {
-        readMessagePanel* p = self.lock();
-        if (!p || !instance) return;
-        if (Object* next = p->nextBtn.lock()) next->SetActive(true);
-    });
+    TypeLine(ter, talkText, nextBtn, text, dialogCommon::TypingSeconds(text, speed),
+             [self] { return self && instance; });
 }
 
 void readMessagePanel::Click(Object* go) {
     if (!startShow || !go) return;
-    dialogCommon::PlayBtnSound();
-    const std::string& n = go->name();
-    if (n == "return") {
-        PanelManager::lastPanel(false, false);
-    } else if (n == "next") {
-        go->SetActive(false);
-        ++taskIndex;
-        if (ui::Text* t = talkText.lock()) t->SetText("");
-        if (ui::Text* t = pbaiText.lock()) t->SetText("");
-        if (taskIndex < static_cast<int>(talkList.size()))
-            showTalkText();
-        else
-            endTalk();
-    } else if (n == "pass") {
-        go->SetActive(false);
-        endTalk();
-    } else if (n == "quickOverTalkClick") {
-        if (ter) ter->Kill(true);
-    }
+    TalkTap(
+        go, ter,
+        [this] {
+            ++taskIndex;
+            if (ui::Text* t = talkText.lock()) t->SetText("");
+            if (ui::Text* t = pbaiText.lock()) t->SetText("");
+            if (taskIndex < static_cast<int>(talkList.size())) showTalkText();
+            else endTalk();
+        },
+        [this] { endTalk(); });
 }
 
 void readMessagePanel::endTalk() {
@@ -304,41 +320,21 @@ void readMessagePanel_old::showTalkText() {
         if (ui::Text* name = pbaiText.lock()) name->SetText(SpeakerName(speaker));
     }
 
-    if (Object* next = nextBtn.lock()) next->SetActive(false);
-    if (ter) ter->Kill(false);
-    ter.reset();
-    ui::Text* shown = talkText.lock();
-    if (!shown) return;
-    shown->SetText("");
-    shown->richText = true;
     engine::Ref<readMessagePanel_old> self(this);
-    ter = tw::TypeText(shown, text, TypingSeconds(text, speed))->SetEase(tw::Ease::Linear)->OnKill([self] {
-        readMessagePanel_old* p = self.lock();
-        if (!p) return;
-        if (Object* next = p->nextBtn.lock()) next->SetActive(true);
-    });
+    TypeLine(ter, talkText, nextBtn, text, TypingSeconds(text, speed), [self] { return static_cast<bool>(self); });
 }
 
 void readMessagePanel_old::Click(Object* go) {
     if (!go || ending_) return;
-    dialogCommon::PlayBtnSound();
-    const std::string& n = go->name();
-    if (n == "return") {
-        PanelManager::lastPanel(false, false);
-    } else if (n == "next") {
-        go->SetActive(false);
-        ++taskIndex;
-        if (ui::Text* t = talkText.lock()) t->SetText("");
-        if (taskIndex < static_cast<int>(talkList.size()))
-            showTalkText();
-        else
-            endTalk();
-    } else if (n == "pass") {
-        go->SetActive(false);
-        endTalk();
-    } else if (n == "quickOverTalkClick") {
-        if (ter) ter->Kill(true);
-    }
+    TalkTap(
+        go, ter,
+        [this] {
+            ++taskIndex;
+            if (ui::Text* t = talkText.lock()) t->SetText("");
+            if (taskIndex < static_cast<int>(talkList.size())) showTalkText();
+            else endTalk();
+        },
+        [this] { endTalk(); });
 }
 
 void readMessagePanel_old::endTalk() {

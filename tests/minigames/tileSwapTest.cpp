@@ -165,6 +165,14 @@ TEST_F(TileSwap, NumberedTilesNeedAnExactAnswerAndASwap) {
     Frame();
     TB(q, 1), TB(q, 2);
     EXPECT_EQ(Prizes(), 2);
+
+    // Blanks after the commas are part of the list's usual spelling, not a bad entry.
+    engine::Log::ClearHistory();
+    Object* r = ChangePos("changePosOP", R"(, "numb": [2, 1, 3], "ansStr": "1, 2, 3")", 3, 3, false);
+    Frame();
+    EXPECT_FALSE(engine::Log::Contains("ansStr"));
+    TB(r, 1), TB(r, 2);
+    EXPECT_EQ(Prizes(), 3);
 }
 
 TEST_F(TileSwap, NumberedTilesCanShowTheSelectionByMarkers) {

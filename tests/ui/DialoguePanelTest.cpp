@@ -363,8 +363,8 @@ TEST_F(OldTalk, PlaysAtOnceSlidesThePlayerInNamesOthersAndCallsBackBeforeItGoes)
     EXPECT_NEAR(panel->FindChild("avatar")->localPosition().x, -430, 1.f);
     EXPECT_NEAR(panel->FindChild("other")->localPosition().x, 1000, 1.f);
     EXPECT_FALSE(panel->FindChild("info/pbj")->activeSelf());
-    EXPECT_FALSE(panel->FindChild("next")->activeSelf());  // 13 units at 0.1 s
-    Run(0.3f);
+    EXPECT_FALSE(panel->FindChild("next")->activeSelf());  // 13 units at 0.1 s, from 0.5 s on
+    Run(0.82f);
     EXPECT_EQ(Shown("info/Text"), "<color=#ff0000>hello</color>");
     ASSERT_TRUE(panel->FindChild("next")->activeSelf());
 
