@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/GameManager.h"
+#include "core/resoursesPool.h"
 #include "core/timerManager.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
@@ -36,6 +37,7 @@ void SceneLoadManager::Start() {
     // (There is no collector to force beyond dropping the unused resources.)
     engine::Resources::UnloadUnused();
     tweenIn();
+    resoursesPool::GetInstance();  // made here, kept across scenes
     engine::Ref<SceneLoadManager> self(this);
     timerManager::GetInstance()->addTimer(1.f, [self](int, const std::any&) { self->startLoad(); });
 }

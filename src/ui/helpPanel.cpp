@@ -190,7 +190,6 @@ void helpPanel::SetButtons(int page) {
 
 void helpPanel::OnDestroy() {
     if (!started_) return;
-    PanelManager::isUiShow = false;
     GameManager::DeleEvent_tip(tipToken_);
     tipToken_ = 0;
     if (instance.lock() == this) instance = nullptr;
@@ -363,7 +362,7 @@ void helpPanel_old::Read(engine::Fields& f) {
 
 void helpPanel_old::Start() {
     LoadTipTable();
-    PanelManager::isUiShow = true;
+    uiShow_.Raise();
     started_ = true;
     cur_level = GameManager::cur_level;
     maxPag = cur_level == 1 ? 90 : cur_level == 2 ? 108 : 0;
@@ -381,8 +380,8 @@ void helpPanel_old::Start() {
 }
 
 void helpPanel_old::OnDestroy() {
+    uiShow_.Lower();
     if (!started_) return;
-    PanelManager::isUiShow = false;
     GameManager::DeleEvent_gold(goldToken_);
     goldToken_ = 0;
 }

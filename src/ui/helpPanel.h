@@ -8,6 +8,7 @@
 // older viewer paid with gold that nothing opens.
 #include <string>
 
+#include "core/PanelManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -96,4 +97,5 @@ private:
     void Show(int page);
     bool started_ = false;
     int goldToken_ = 0;
+    PanelManager::UiShowHold uiShow_;
 };

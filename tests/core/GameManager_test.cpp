@@ -10,6 +10,7 @@
 
 #include "CoreTestEngine.h"
 #include "core/SceneLoadManager.h"
+#include "core/resoursesPool.h"
 #include "core/timerManager.h"
 #include "platform/ui/Graphic.h"
 #include "platform/engine/App.h"
@@ -173,6 +174,8 @@ TEST_P(SceneChange, GoesThroughLoading) {
     EXPECT_EQ(gm->GetIsPassOver(), c.passOver);
     EXPECT_EQ(GameManager::wantGoToSceneName, "");
     EXPECT_EQ(GameManager::GetInstance(), gm);  // survived both changes
+    // The loading screen makes the template pool, which outlives the change.
+    EXPECT_TRUE(resoursesPool::instance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
