@@ -26,7 +26,9 @@ void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc, callBC1 bc1, c
         return;
     }
     engine::Ref<engine::Object> target(go);
-    Handler h = [target, bc = std::move(bc), bc1 = std::move(bc1), args = std::move(args)] {
+    // The handler usually captures the component binding it, which may die before the
+    // target does (a target outside its own subtree): then the tap does nothing.
+    Handler h = engine::Owned(Handler([target, bc = std::move(bc), bc1 = std::move(bc1), args = std::move(args)] {
         engine::Object* g = target.lock();
         if (!g) return;
         if (!args.empty()) {
@@ -36,7 +38,7 @@ void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc, callBC1 bc1, c
         } else {
             engine::Log::Error("AddOnEvent: 没有参数的回调为空: " + g->Path());
         }
-    };
+    }));
     if (BindComponentWord(go, nType, h)) return;
     // Unknown words bind nothing (and add no binder).
     if (std::find(kWords.begin(), kWords.end(), nType) == kWords.end()) return;

@@ -6,6 +6,12 @@
 
 #include "core/EventInterface.h"
 #include "core/NewEventInterface.h"
+#include "core/timerManager.h"
+#include "platform/net/HttpClient.h"
+#include "platform/rx/Rx.h"
+#include "platform/sdk/GamePlatform.h"
+#include "platform/tween/ObjectTweens.h"
+#include "scene/putItem_sceneTargets.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Resources.h"
@@ -43,6 +49,33 @@ public:
     }
 };
 ENGINE_COMPONENT(ClickReceiver, "ClickReceiver");
+
+// Hooks every kind of callback to objects it does not own, each capturing itself.
+class Listener : public engine::Component {
+public:
+    Listener(Object* tapTarget, Object* button, Object* moved, rx::BehaviorSubject<int>* subject)
+        : tapTarget(tapTarget), button(button), moved(moved), subject(subject) {}
+    void Awake() override {
+        NewEventInterface::AddOnEvent(tapTarget, [this](Object*) { Hit("tap"); });
+        button->GetComponent<ui::Button>()->onClick().AddListener([this] { Hit("button"); });
+        engine::tween::MoveLocalX(moved, 10, 0.2f)->OnComplete([this] { Hit("tween"); });
+        timerManager::GetInstance()->addTimer(0.2f, [this](int, const std::any&) { Hit("timer"); });
+        subject->Subscribe([this](const int&) { Hit("subject"); });
+        platform::sdk::GamePlatform::GetCurrentAccount([this](const auto&) { Hit("platform"); });
+        platform::net::HttpClient::Get("http://127.0.0.1:1/", [this](const platform::net::Response&) { Hit("http"); });
+    }
+
+private:
+    void Hit(const char* what) {
+        ++hits_;
+        Heard().push_back(what);
+    }
+    Object* tapTarget;
+    Object* button;
+    Object* moved;
+    rx::BehaviorSubject<int>* subject;
+    int hits_ = 0;
+};
 
 class BindingTest : public ::testing::Test {
 protected:
@@ -184,4 +217,48 @@ TEST_F(BindingTest, NamedMessageReachesComponentsWithTheMethod) {
     EventInterface::AddOnEvent(btn, panel, "Click", "OnBeginDrag");
     Drag(*eng, {640, 360}, {700, 360}, 2);
     EXPECT_TRUE(Heard().empty());
+}
+
+// Callbacks that capture the component making them die with it, even when what
+// they hang on (a tap target, a button, a tweened object, a service) lives on.
+TEST_F(BindingTest, CallbacksDieWithTheComponentThatMadeThem) {
+    Object* b = MakeRect("button", canvas, 300, 200, 100, 60);
+    b->AddComponent<ui::Button>();
+    Object* moved = Object::Create("moved");
+    rx::BehaviorSubject<int> subject(0);
+    Object* holder = Object::Create("holder");
+    holder->AddComponent<Listener>(btn, b, moved, &subject);
+    EXPECT_EQ(Heard(), std::vector<std::string>{"subject"});  // a subject tells its value at once
+    Tap(*eng, 640, 360);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"subject", "tap"}));
+
+    Heard().clear();
+    Object::Destroy(holder);
+    eng->Frame(kFrame);
+    Tap(*eng, 640, 360);
+    Tap(*eng, 300, 200);
+    subject.OnNext(1);
+    eng->Step(1.f);
+    EXPECT_TRUE(Heard().empty()) << Heard().front();
+}
+
+// A put target binds taps on objects outside its own subtree; once the target's
+// object is destroyed a tap on them does nothing.
+TEST_F(BindingTest, APutTargetsTapsOnOutsideObjectsEndWithIt) {
+    eng.AddContent("t/rack.json", R"({"name": "rack", "children": [{"name": "t0"},
+        {"name": "op", "components": [{"type": "putItem_op_canGet_s10OP", "useItems": "a",
+          "saveCanGetPutOpIndex": "rack", "click_btn": ["t0"]}]}]})");
+    Object* rack = engine::Resources::Instantiate("t/rack", canvas);
+    Object* t0 = rack->FindChild("t0");
+    t0->SetSizeDelta({200, 100});
+    t0->AddComponent<ui::Image>();
+    eng->Frame(kFrame);
+    Tap(*eng, 640, 360);
+    EXPECT_TRUE(engine::Log::Contains("has no place 0"));  // the op heard the tap
+
+    engine::Log::ClearHistory();
+    Object::Destroy(rack->FindChild("op"));
+    eng->Frame(kFrame);
+    Tap(*eng, 640, 360);
+    EXPECT_FALSE(engine::Log::Contains("has no place"));
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -70,6 +71,21 @@ public:
     }
     bool HasMessage(const std::string& name) const { return messages_.count(name) != 0; }
 
+    // The component whose code runs now (a callback, routine or message of its own,
+    // or a callback it made through Owned), or an empty Ref.
+    static Ref<Component> Running();
+    // Marks c as the running component for the scope.
+    class RunningScope {
+    public:
+        explicit RunningScope(Component* c);
+        ~RunningScope();
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
+
+    private:
+        Ref<Component> previous_;
+    };
+
     // Engine use: the template entry this component was read from.
     const std::shared_ptr<const void>& templateSource() const { return source_; }
     void SetTemplateSource(std::shared_ptr<const void> s) { source_ = std::move(s); }
@@ -91,5 +107,20 @@ private:
     std::map<std::string, MessageHandler> messages_;
     std::shared_ptr<const void> source_;  // template entry for copies
 };
+
+// Ties a callback to the component that makes it (the running one): once that
+// component is gone the callback does nothing, so what it captured of the
+// component is never touched. A callback made outside any component is kept as is.
+template <class R, class... A>
+std::function<R(A...)> Owned(std::function<R(A...)> fn) {
+    Ref<Component> owner = Component::Running();
+    if (!owner || !fn) return fn;
+    return [owner, fn = std::move(fn)](A... args) -> R {
+        Component* c = owner.lock();
+        if (!c) return R();
+        Component::RunningScope scope(c);
+        return fn(std::forward<A>(args)...);
+    };
+}
 
 }  // namespace engine

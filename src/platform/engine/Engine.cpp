@@ -24,6 +24,7 @@ std::vector<std::function<void()>>& ResetHooks() {
 
 template <class F>
 void Guard(Component* c, const char* what, F&& f) {
+    Component::RunningScope running(c);
     try {
         f();
     } catch (const std::exception& e) {
@@ -278,6 +279,8 @@ Engine::~Engine() {
     for (Scene* s : {impl_->active.get(), impl_->persistent.get()})
         while (!s->roots_.empty()) impl_->DestroyObjectNow(s->roots_.back().get());
     impl_->routines.clear();
+    // What the last OnDisable and OnDestroy handlers saved goes out once, here.
+    impl_->RunHooks(Hook::Quit);
     impl_->hooks.clear();
     Prefs::Save();
     Prefs::Close();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/App.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -158,7 +159,7 @@ void GamePlatform::GetCurrentAccount(AccountDone done) {
 
 int GamePlatform::AddComplianceCallback(ComplianceCallback cb) {
     auto& s = st();
-    s.complianceCbs.emplace_back(s.nextCb, std::move(cb));
+    s.complianceCbs.emplace_back(s.nextCb, engine::Owned(std::move(cb)));
     return s.nextCb++;
 }
 

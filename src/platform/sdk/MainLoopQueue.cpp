@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -39,7 +40,7 @@ void MainLoopQueue::Post(float delay, std::function<void()> fn) {
         eng.AddHook(engine::Hook::PreUpdate, [this] { Pump(); });
         hookedOn_ = &eng;
     }
-    queue_.push_back({engine::Time::time() + delay, std::move(fn)});
+    queue_.push_back({engine::Time::time() + delay, engine::Owned(std::move(fn))});
 }
 
 }  // namespace platform::sdk
