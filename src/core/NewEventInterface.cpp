@@ -19,16 +19,14 @@ NewEventInterface* NewEventInterface::Get(engine::Object* go) {
     return go->AddComponent<NewEventInterface>();
 }
 
-void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc, callBC1 bc1, const std::string& nType,
-                                   std::vector<std::any> args) {
+void NewEventInterface::AddOnEvent(const engine::Component* owner, engine::Object* go, callBC bc, callBC1 bc1,
+                                   const std::string& nType, std::vector<std::any> args) {
     if (!go) {
         engine::Log::Error("AddOnEvent: 物体为空 (" + nType + ")");
         return;
     }
     engine::Ref<engine::Object> target(go);
-    // The handler usually captures the component binding it, which may die before the
-    // target does (a target outside its own subtree): then the tap does nothing.
-    Handler h = engine::Owned(Handler([target, bc = std::move(bc), bc1 = std::move(bc1), args = std::move(args)] {
+    Handler h = engine::Owned(owner, Handler([target, bc = std::move(bc), bc1 = std::move(bc1), args = std::move(args)] {
         engine::Object* g = target.lock();
         if (!g) return;
         if (!args.empty()) {
@@ -45,16 +43,35 @@ void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc, callBC1 bc1, c
     *Get(go)->Slot(nType, kWords) = [h](engine::Object*, ui::BaseEventData*) { h(); };
 }
 
-void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc) { AddOnEvent(go, std::move(bc), nullptr, "onClick", {}); }
+void NewEventInterface::AddOnEvent(const engine::Component* owner, engine::Object* go, callBC bc) {
+    AddOnEvent(owner, go, std::move(bc), nullptr, "onClick", {});
+}
+
+void NewEventInterface::AddOnEvent(const engine::Component* owner, engine::Object* go, callBC bc,
+                                   const std::string& nType) {
+    AddOnEvent(owner, go, std::move(bc), nullptr, nType, {});
+}
+
+void NewEventInterface::AddOnEvent(const engine::Component* owner, engine::Object* go, callBC1 bc,
+                                   const std::string& nType, std::vector<std::any> args) {
+    AddOnEvent(owner, go, nullptr, std::move(bc), nType, std::move(args));
+}
+
+void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc, callBC1 bc1, const std::string& nType,
+                                   std::vector<std::any> args) {
+    AddOnEvent(nullptr, go, std::move(bc), std::move(bc1), nType, std::move(args));
+}
+
+void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc) { AddOnEvent(nullptr, go, std::move(bc)); }
 
 void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc, const std::string& nType) {
-    AddOnEvent(go, std::move(bc), nullptr, nType, {});
+    AddOnEvent(nullptr, go, std::move(bc), nType);
 }
 
 void NewEventInterface::AddOnEvent(engine::Object* go, callBC1 bc, std::vector<std::any> args) {
-    AddOnEvent(go, nullptr, std::move(bc), "onClick", std::move(args));
+    AddOnEvent(nullptr, go, nullptr, std::move(bc), "onClick", std::move(args));
 }
 
 void NewEventInterface::AddOnEvent(engine::Object* go, callBC1 bc, const std::string& nType, std::vector<std::any> args) {
-    AddOnEvent(go, nullptr, std::move(bc), nType, std::move(args));
+    AddOnEvent(nullptr, go, nullptr, std::move(bc), nType, std::move(args));
 }

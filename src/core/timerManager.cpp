@@ -135,18 +135,11 @@ void mTask::ResetAll() {
 Timer::Timer(float start, float interval, TimerCallback callback, std::any userdata)
     : _start(start),
       _interval(interval),
-      _callback(engine::Owned(std::move(callback))),
+      _callback(std::move(callback)),
       _userdata(std::move(userdata)),
-      _next(engine::Time::time() + start),
-      _owner(engine::Component::Running()),
-      _owned(static_cast<bool>(_owner)) {}
+      _next(engine::Time::time() + start) {}
 
 void Timer::onUpdate() {
-    // A timer made by a component ends with it.
-    if (_owned && !_owner) {
-        stop();
-        return;
-    }
     if (_next > engine::Time::time()) return;
     try {
         // A missing callback counts as a throwing one.

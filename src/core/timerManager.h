@@ -74,9 +74,6 @@ protected:
     // Game time of the next firing. Hides the base's list link of the same name,
     // which only mTask itself touches.
     float _next;
-    // The component that made the timer, if any.
-    engine::Ref<engine::Component> _owner;
-    bool _owned;
 };
 
 class timerManager : public engine::Component {

@@ -13,7 +13,7 @@ engine::Object* Grandparent(engine::Object* o) { return o && o->parent() ? o->pa
 }  // namespace
 
 void btnClick::Start() {
-    GuiziLinks::get().bindTap(object(), [this](engine::Object*) { Relay(); }, "onClick");
+    GuiziLinks::get().bindTap(this, object(), [this](engine::Object*) { Relay(); }, "onClick");
 }
 
 void btnClick::Relay() { minigame::SendClick1(Grandparent(object()), object()); }

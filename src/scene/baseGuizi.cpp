@@ -131,7 +131,7 @@ void baseGuizi::PlayVoice(const std::string& name) { L().playSound(name.empty() 
 
 void baseGuizi::BindTap(engine::Object* go, std::function<void(engine::Object*)> handler, bool asButton) {
     if (!go) return;
-    L().bindTap(go, std::move(handler), asButton ? "ButtononClick" : "onClick");
+    L().bindTap(this, go, std::move(handler), asButton ? "ButtononClick" : "onClick");
 }
 
 // ------------------------------------------------------------------ lifecycle

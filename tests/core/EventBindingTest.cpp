@@ -6,10 +6,8 @@
 
 #include "core/EventInterface.h"
 #include "core/NewEventInterface.h"
-#include "core/timerManager.h"
-#include "platform/net/HttpClient.h"
-#include "platform/rx/Rx.h"
-#include "platform/sdk/GamePlatform.h"
+#include "core/SQLiteTT.h"
+#include "core/SaveHandler.h"
 #include "platform/tween/ObjectTweens.h"
 #include "scene/putItem_sceneTargets.h"
 #include "platform/engine/Component.h"
@@ -50,19 +48,14 @@ public:
 };
 ENGINE_COMPONENT(ClickReceiver, "ClickReceiver");
 
-// Hooks every kind of callback to objects it does not own, each capturing itself.
+// Hangs callbacks that capture itself on objects it does not own.
 class Listener : public engine::Component {
 public:
-    Listener(Object* tapTarget, Object* button, Object* moved, rx::BehaviorSubject<int>* subject)
-        : tapTarget(tapTarget), button(button), moved(moved), subject(subject) {}
+    Listener(Object* tapTarget, Object* button, Object* moved) : tapTarget(tapTarget), button(button), moved(moved) {}
     void Awake() override {
-        NewEventInterface::AddOnEvent(tapTarget, [this](Object*) { Hit("tap"); });
-        button->GetComponent<ui::Button>()->onClick().AddListener([this] { Hit("button"); });
-        engine::tween::MoveLocalX(moved, 10, 0.2f)->OnComplete([this] { Hit("tween"); });
-        timerManager::GetInstance()->addTimer(0.2f, [this](int, const std::any&) { Hit("timer"); });
-        subject->Subscribe([this](const int&) { Hit("subject"); });
-        platform::sdk::GamePlatform::GetCurrentAccount([this](const auto&) { Hit("platform"); });
-        platform::net::HttpClient::Get("http://127.0.0.1:1/", [this](const platform::net::Response&) { Hit("http"); });
+        NewEventInterface::AddOnEvent(this, tapTarget, [this](Object*) { Hit("tap"); });
+        button->GetComponent<ui::Button>()->onClick().AddListener(engine::Owned(this, [this] { Hit("button"); }));
+        engine::tween::MoveLocalX(moved, 10, 0.2f)->OnComplete(engine::Owned(this, [this] { Hit("tween"); }));
     }
 
 private:
@@ -73,7 +66,6 @@ private:
     Object* tapTarget;
     Object* button;
     Object* moved;
-    rx::BehaviorSubject<int>* subject;
     int hits_ = 0;
 };
 
@@ -219,25 +211,23 @@ TEST_F(BindingTest, NamedMessageReachesComponentsWithTheMethod) {
     EXPECT_TRUE(Heard().empty());
 }
 
-// Callbacks that capture the component making them die with it, even when what
-// they hang on (a tap target, a button, a tweened object, a service) lives on.
+// Callbacks owned by the component making them die with it, even when what they
+// hang on (a tap target, a button, a tweened object) lives on.
 TEST_F(BindingTest, CallbacksDieWithTheComponentThatMadeThem) {
     Object* b = MakeRect("button", canvas, 300, 200, 100, 60);
     b->AddComponent<ui::Button>();
     Object* moved = Object::Create("moved");
-    rx::BehaviorSubject<int> subject(0);
     Object* holder = Object::Create("holder");
-    holder->AddComponent<Listener>(btn, b, moved, &subject);
-    EXPECT_EQ(Heard(), std::vector<std::string>{"subject"});  // a subject tells its value at once
+    holder->AddComponent<Listener>(btn, b, moved);
     Tap(*eng, 640, 360);
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"subject", "tap"}));
+    Tap(*eng, 300, 200);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"tap", "button"}));
 
     Heard().clear();
-    Object::Destroy(holder);
+    Object::Destroy(holder);  // before its tween is over
     eng->Frame(kFrame);
     Tap(*eng, 640, 360);
     Tap(*eng, 300, 200);
-    subject.OnNext(1);
     eng->Step(1.f);
     EXPECT_TRUE(Heard().empty()) << Heard().front();
 }
@@ -245,6 +235,9 @@ TEST_F(BindingTest, CallbacksDieWithTheComponentThatMadeThem) {
 // A put target binds taps on objects outside its own subtree; once the target's
 // object is destroyed a tap on them does nothing.
 TEST_F(BindingTest, APutTargetsTapsOnOutsideObjectsEndWithIt) {
+    // The state store, as the home screen and the play scene open it.
+    SaveHandler::Initialize();
+    ad_SQL::GetInstance();
     eng.AddContent("t/rack.json", R"({"name": "rack", "children": [{"name": "t0"},
         {"name": "op", "components": [{"type": "putItem_op_canGet_s10OP", "useItems": "a",
           "saveCanGetPutOpIndex": "rack", "click_btn": ["t0"]}]}]})");

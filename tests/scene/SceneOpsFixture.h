@@ -74,7 +74,8 @@ protected:
         l.changeCurPage = [this](int p) { journal.push_back("page " + std::to_string(p)); };
         l.showCLP = [this](const std::string& n) { journal.push_back("clue " + n); };
         l.playSound = [this](const std::string& p) { journal.push_back("sound " + p); };
-        l.bindTap = [this](engine::Object* go, std::function<void(engine::Object*)> h, const std::string&) {
+        l.bindTap = [this](const engine::Component*, engine::Object* go, std::function<void(engine::Object*)> h,
+                           const std::string&) {
             taps[go] = std::move(h);
         };
         engine::Log::ClearHistory();

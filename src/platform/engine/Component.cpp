@@ -11,16 +11,6 @@ Component::~Component() {
     if (auto* impl = EngineImplOrNull()) impl->CancelRoutinesOf(this);
 }
 
-namespace {
-thread_local Ref<Component> t_running;
-}
-
-Ref<Component> Component::Running() { return t_running; }
-
-Component::RunningScope::RunningScope(Component* c) : previous_(std::move(t_running)) { t_running = Ref<Component>(c); }
-
-Component::RunningScope::~RunningScope() { t_running = std::move(previous_); }
-
 std::string Component::TypeName() const { return ComponentRegistry::NameOf(typeid(*this)); }
 
 bool Component::isActiveAndEnabled() const {

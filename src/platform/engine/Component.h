@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -71,21 +72,6 @@ public:
     }
     bool HasMessage(const std::string& name) const { return messages_.count(name) != 0; }
 
-    // The component whose code runs now (a callback, routine or message of its own,
-    // or a callback it made through Owned), or an empty Ref.
-    static Ref<Component> Running();
-    // Marks c as the running component for the scope.
-    class RunningScope {
-    public:
-        explicit RunningScope(Component* c);
-        ~RunningScope();
-        RunningScope(const RunningScope&) = delete;
-        RunningScope& operator=(const RunningScope&) = delete;
-
-    private:
-        Ref<Component> previous_;
-    };
-
     // Engine use: the template entry this component was read from.
     const std::shared_ptr<const void>& templateSource() const { return source_; }
     void SetTemplateSource(std::shared_ptr<const void> s) { source_ = std::move(s); }
@@ -108,19 +94,22 @@ private:
     std::shared_ptr<const void> source_;  // template entry for copies
 };
 
-// Ties a callback to the component that makes it (the running one): once that
-// component is gone the callback does nothing, so what it captured of the
-// component is never touched. A callback made outside any component is kept as is.
+// Ties a callback to the component that makes it (and usually captures it): once
+// that component is gone the callback does nothing, so nothing it captured of the
+// component is touched. Without an owner the callback is kept as it is.
 template <class R, class... A>
-std::function<R(A...)> Owned(std::function<R(A...)> fn) {
-    Ref<Component> owner = Component::Running();
+std::function<R(A...)> Owned(const Component* owner, std::function<R(A...)> fn) {
     if (!owner || !fn) return fn;
-    return [owner, fn = std::move(fn)](A... args) -> R {
-        Component* c = owner.lock();
-        if (!c) return R();
-        Component::RunningScope scope(c);
+    auto life = owner->lifeToken();
+    return [life, fn = std::move(fn)](A... args) -> R {
+        if (!life->alive) return R();
         return fn(std::forward<A>(args)...);
     };
+}
+// The same for a lambda that takes no arguments.
+template <class F, class = std::enable_if_t<std::is_invocable_v<F>>>
+std::function<void()> Owned(const Component* owner, F fn) {
+    return Owned(owner, std::function<void()>(std::move(fn)));
 }
 
 }  // namespace engine

@@ -24,7 +24,6 @@ std::vector<std::function<void()>>& ResetHooks() {
 
 template <class F>
 void Guard(Component* c, const char* what, F&& f) {
-    Component::RunningScope running(c);
     try {
         f();
     } catch (const std::exception& e) {

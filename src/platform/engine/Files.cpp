@@ -83,14 +83,18 @@ std::string StampedFreeName(const std::string& prefix) {
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    std::string name = prefix + stamp;
-    std::error_code ec;
-    for (int n = 1; fs::symlink_status(name, ec).type() != fs::file_type::not_found && n < 100; ++n) {
+    auto nameFor = [&](int n) {
+        if (n == 0) return prefix + stamp;
         char suffix[8];
         std::snprintf(suffix, sizeof suffix, "-%02d", n);
-        name = prefix + stamp + suffix;
-    }
-    return name;
+        return prefix + stamp + suffix;
+    };
+    // After the newest name of this second, not in a gap an older copy left.
+    int next = 0;
+    std::error_code ec;
+    for (int n = 0; n < 100; ++n)
+        if (fs::symlink_status(nameFor(n), ec).type() != fs::file_type::not_found) next = n + 1;
+    return nameFor(std::min(next, 99));
 }
 }  // namespace
 

@@ -268,7 +268,6 @@ bool Object::SendMessage(const std::string& name, const std::any& arg) {
         auto it = c->messages_.find(name);
         if (it == c->messages_.end()) continue;
         auto handler = it->second;  // the handler may replace itself
-        Component::RunningScope running(c);
         handler(arg);
     }
     return !targets.empty();

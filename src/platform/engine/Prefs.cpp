@@ -116,19 +116,21 @@ void Prefs::Open(const std::string& file) {
         return;
     }
     // One bad entry costs only itself.
+    auto isInt = [](const nlohmann::json& n) {
+        if (n.is_number_unsigned())
+            return n.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+        return n.is_number_integer() && n.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+               n.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    };
     for (auto& [k, v] : j.items()) {
-        const bool ok = v.is_object() && ((v.contains("i") && v["i"].is_number_integer() &&
-                                           v["i"].get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                           v["i"].get<std::int64_t>() <= std::numeric_limits<int>::max()) ||
-                                          (v.contains("f") && v["f"].is_number()) ||
-                                          (v.contains("s") && v["s"].is_string()));
-        if (!ok) {
+        if (v.is_object() && v.contains("i") && isInt(v["i"]))
+            table()[k] = v["i"].get<int>();
+        else if (v.is_object() && !v.contains("i") && v.contains("f") && v["f"].is_number())
+            table()[k] = static_cast<float>(std::clamp(v["f"].get<double>(), -3.4e38, 3.4e38));
+        else if (v.is_object() && !v.contains("i") && !v.contains("f") && v.contains("s") && v["s"].is_string())
+            table()[k] = v["s"].get<std::string>();
+        else
             Log::Error("preferences file " + file + ": entry \"" + k + "\" is malformed; skipped");
-            continue;
-        }
-        if (v.contains("i")) table()[k] = v["i"].get<int>();
-        else if (v.contains("f")) table()[k] = static_cast<float>(std::clamp(v["f"].get<double>(), -3.4e38, 3.4e38));
-        else table()[k] = v["s"].get<std::string>();
     }
 }
 

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <memory>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -242,7 +241,7 @@ int HttpClient::Send(Request request, Done done) {
     auto t = std::make_unique<Transfer>();
     t->id = s.nextId++;
     t->request = std::move(request);
-    t->done = engine::Owned(std::move(done));
+    t->done = std::move(done);
     t->deadline = engine::Time::realtimeSinceStartup() + std::max(0.f, t->request.timeoutSeconds);
     const std::string err = Configure(*t);
     if (!err.empty()) {

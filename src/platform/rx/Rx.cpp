@@ -111,8 +111,8 @@ Subscription Add(const engine::Lifetime* owner, Kind kind, float seconds, std::f
     e.remaining = seconds;
     e.period = seconds;
     e.createdFrame = engine::Engine::Exists() ? engine::Time::frameCount() : 0;
-    e.fn = engine::Owned(std::move(fn));
-    e.tick = engine::Owned(std::move(tick));
+    e.fn = std::move(fn);
+    e.tick = std::move(tick);
     Subscription sub(e.alive);
     S().entries.push_back(std::move(e));
     return sub;

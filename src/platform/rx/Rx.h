@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
 namespace rx {
@@ -73,7 +72,7 @@ public:
     }
     Subscription Subscribe(std::function<void(const T&)> fn) {
         auto alive = std::make_shared<bool>(true);
-        observers_.push_back({alive, engine::Owned(std::move(fn))});
+        observers_.push_back({alive, std::move(fn)});
         observers_.back().second(value_);
         return Subscription(alive);
     }

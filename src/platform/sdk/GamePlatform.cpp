@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/App.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -159,7 +158,7 @@ void GamePlatform::GetCurrentAccount(AccountDone done) {
 
 int GamePlatform::AddComplianceCallback(ComplianceCallback cb) {
     auto& s = st();
-    s.complianceCbs.emplace_back(s.nextCb, engine::Owned(std::move(cb)));
+    s.complianceCbs.emplace_back(s.nextCb, std::move(cb));
     return s.nextCb++;
 }
 

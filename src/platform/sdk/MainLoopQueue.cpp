@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -40,7 +39,7 @@ void MainLoopQueue::Post(float delay, std::function<void()> fn) {
         eng.AddHook(engine::Hook::PreUpdate, [this] { Pump(); });
         hookedOn_ = &eng;
     }
-    queue_.push_back({engine::Time::time() + delay, engine::Owned(std::move(fn))});
+    queue_.push_back({engine::Time::time() + delay, std::move(fn)});
 }
 
 }  // namespace platform::sdk

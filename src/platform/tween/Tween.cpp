@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -112,12 +111,12 @@ TweenPtr Tween::SetLoops(int loops, LoopType type) {
 }
 
 TweenPtr Tween::OnComplete(std::function<void()> fn) {
-    onComplete_ = Owned(std::move(fn));
+    onComplete_ = std::move(fn);
     return shared_from_this();
 }
 
 TweenPtr Tween::OnKill(std::function<void()> fn) {
-    onKill_ = Owned(std::move(fn));
+    onKill_ = std::move(fn);
     return shared_from_this();
 }
 
@@ -294,7 +293,7 @@ SequencePtr Sequence::InsertCallback(float at, std::function<void()> fn) {
         Log::Warning("cannot add to a sequence that has started or stopped");
     } else if (fn) {
         at = std::max(0.f, at);
-        items_.push_back({at, 0, nullptr, Owned(std::move(fn))});
+        items_.push_back({at, 0, nullptr, std::move(fn)});
         duration_ = std::max(duration_, at);
     }
     return std::static_pointer_cast<Sequence>(shared_from_this());

@@ -82,14 +82,11 @@ struct ExecuteEvents {
     template <class H, class Fn>
     static bool Execute(Object* obj, Fn&& fn) {
         if (!obj || !obj->activeInHierarchy()) return false;
-        std::vector<std::pair<H*, engine::Ref<engine::Component>>> hs;
+        std::vector<std::pair<H*, std::shared_ptr<engine::LifeToken>>> hs;
         for (auto& c : obj->components())
-            if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) hs.emplace_back(h, c.get());
-        for (auto& [h, c] : hs)
-            if (engine::Component* alive = c.lock()) {
-                engine::Component::RunningScope running(alive);
-                fn(h);
-            }
+            if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) hs.emplace_back(h, c->lifeToken());
+        for (auto& [h, life] : hs)
+            if (life->alive) fn(h);
         return !hs.empty();
     }
     // The object itself or the nearest parent with a handler of kind H.

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
@@ -45,9 +44,9 @@ class UIEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    // Returns an id for RemoveListener. A listener dies with the component that adds it.
+    // Returns an id for RemoveListener.
     int AddListener(Listener l) {
-        runtime_.push_back({++nextId_, engine::Owned(std::move(l))});
+        runtime_.push_back({++nextId_, std::move(l)});
         return nextId_;
     }
     void RemoveListener(int id) {
