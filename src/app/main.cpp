@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
             } catch (const std::exception&) {
                 used = 0;
             }
-            if (used != v.size() || !(seconds >= 0)) {
+            if (v.empty() || used != v.size() || !(seconds >= 0)) {
                 std::cerr << "--seconds needs a number of seconds, not \"" << v << "\"\n";
                 Usage();
                 return 2;
