@@ -359,7 +359,6 @@ TEST_F(SceneOps, ATapCloseCutShortByQuittingIsSaved) {
     Step(0.1f);
     EXPECT_TRUE(OP("note", 1, false));
     // Quit without another frame.
-    taps.clear();
     app.Restart();
     Boot();
     EXPECT_FALSE(OP("note", 1, true));
