@@ -1,17 +1,11 @@
 #pragma once
-// Shared set-up of the fuzzers: a quiet log, one scratch folder per process, and
-// a fresh headless engine per input on the bundled content or on a content folder
-// the fuzzer fills itself.
+// Shared set-up of the fuzzers: one scratch folder per process, and content
+// folders the fuzzer fills itself; engines are the tests' TestEngine.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "platform/engine/App.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "support/TestEngine.h"
 
 namespace fuzzing {
 
@@ -28,12 +22,7 @@ inline const std::string& Scratch() {
             fs::remove_all(path, ec);
         }
     };
-    static const Dir dir = [] {
-        std::string templ = (fs::temp_directory_path() / "game-fuzz-XXXXXX").string();
-        if (!mkdtemp(templ.data())) std::abort();
-        engine::Log::SetEcho(false);
-        return Dir{templ};
-    }();
+    static const Dir dir{testing_support::MakeTempDir("fuzz")};
     return dir.path;
 }
 
@@ -46,34 +35,17 @@ inline std::string FreshDir(const std::string& name) {
     return dir.string();
 }
 
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-inline std::string BundledContent() { return std::string(GAME_SOURCE_DIR) + "/content"; }
-
 // A content folder that sees the bundled content through links, except for the
 // top-level entries named in own (left for the fuzzer to fill).
 inline std::string LinkedContent(const std::string& name, std::initializer_list<const char*> own = {}) {
     const std::string dir = FreshDir(name);
-    for (const auto& e : fs::directory_iterator(BundledContent())) {
+    for (const auto& e : fs::directory_iterator(testing_support::BundledContent())) {
         const std::string entry = e.path().filename().string();
         bool mine = false;
         for (const char* o : own) mine = mine || entry == o;
         if (!mine) fs::create_symlink(e.path(), fs::path(dir) / entry);
     }
     return dir;
-}
-
-// A headless engine on content with a fresh data folder, in English.
-inline std::unique_ptr<engine::Engine> MakeEngine(const std::string& content, const std::string& data) {
-    engine::Log::ClearHistory();
-    engine::AppSettings over;
-    over.dataDir = data;
-    over.headless = true;
-    over.lang = "en";
-    return std::make_unique<engine::Engine>(engine::App::LoadSettings(content, over));
 }
 
 }  // namespace fuzzing

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "platform/engine/Log.h"
 #include "services/MoreGameManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzing::Scratch();  // quiet log
+    engine::Log::SetEcho(false);
+    engine::Log::ClearHistory();
     MoreGameManager m;
     m.ParseList(fuzzing::Text(data, size));
     std::tm now{};

@@ -5,8 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string data_dir = fuzzing::FreshDir("data");
-    fuzzing::WriteFile(data_dir + "/" + SaveHandler::SAVE_FILE_NAME, fuzzing::Text(data, size));
-    auto eng = fuzzing::MakeEngine(fuzzing::BundledContent(), data_dir);
+    testing_support::WriteFile(data_dir + "/" + SaveHandler::SAVE_FILE_NAME, fuzzing::Text(data, size));
+    testing_support::TestEngine eng(testing_support::BundledContent(), data_dir);
     SaveHandler::Initialize();
     SaveHandler::LoadTempData(1);
     SaveHandler::GetTempData<std::string>("fuzz", "", 0);

@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string content = [] {
         std::string dir = fuzzing::LinkedContent("content", {"scenes"});
         std::filesystem::create_directories(dir + "/scenes");
-        for (const auto& e : std::filesystem::directory_iterator(fuzzing::BundledContent() + "/scenes"))
+        for (const auto& e : std::filesystem::directory_iterator(testing_support::BundledContent() + "/scenes"))
             std::filesystem::create_symlink(e.path(), std::filesystem::path(dir) / "scenes" / e.path().filename());
-        fuzzing::WriteFile(dir + "/scenes/empty.json", R"({"name": "empty", "roots": []})");
+        testing_support::WriteFile(dir + "/scenes/empty.json", R"({"name": "empty", "roots": []})");
         return dir;
     }();
-    fuzzing::WriteFile(content + "/scenes/fuzz.json", fuzzing::Text(data, size));
-    auto eng = fuzzing::MakeEngine(content, fuzzing::FreshDir("data"));
+    testing_support::WriteFile(content + "/scenes/fuzz.json", fuzzing::Text(data, size));
+    testing_support::TestEngine eng(content, fuzzing::FreshDir("data"));
     eng->Start("fuzz");
     eng->Step(1.0f);
     engine::SceneManager::LoadScene("empty");

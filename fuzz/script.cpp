@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
-    auto eng = fuzzing::MakeEngine(fuzzing::BundledContent(), fuzzing::FreshDir("data"));
+    testing_support::TestEngine eng(testing_support::BundledContent(), fuzzing::FreshDir("data"));
     eng->Start("home");
     std::ostringstream out;
     engine::ScriptRunner(*eng, out).Run(lines);

@@ -7,8 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string content = fuzzing::LinkedContent("content");
-    fuzzing::WriteFile(content + "/fuzz/t.json", fuzzing::Text(data, size));
-    auto eng = fuzzing::MakeEngine(content, fuzzing::FreshDir("data"));
+    testing_support::WriteFile(content + "/fuzz/t.json", fuzzing::Text(data, size));
+    testing_support::TestEngine eng(content, fuzzing::FreshDir("data"));
     if (engine::Object* o = engine::Resources::Instantiate("fuzz/t")) {
         engine::Ref<engine::Object> copy(o);
         eng->Step(1.0f);

@@ -37,15 +37,15 @@ std::set<std::string> Ids(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string content = [] {
         const std::string dir = fuzzing::FreshDir("content");
-        fuzzing::WriteFile(dir + "/fuzz/readers.json", R"({"name": "readers", "components": [
+        testing_support::WriteFile(dir + "/fuzz/readers.json", R"({"name": "readers", "components": [
             {"type": "talkInfos"}, {"type": "readTipData"}, {"type": "readItemData"},
             {"type": "seleInfos"}, {"type": "otherInfo"}, {"type": "GameTIshi"}]})");
         return dir;
     }();
     const std::string text = fuzzing::Text(data, size);
     for (const char* table : {"talkInfo", "config", "itemPro", "seleInfo", "OtherInfo", "GameTip"})
-        fuzzing::WriteFile(content + "/Data/" + table + ".json", text);
-    auto eng = fuzzing::MakeEngine(content, fuzzing::FreshDir("data"));
+        testing_support::WriteFile(content + "/Data/" + table + ".json", text);
+    testing_support::TestEngine eng(content, fuzzing::FreshDir("data"));
     engine::Resources::Instantiate("fuzz/readers");
     eng->Frame(1.f / 30);
     const auto ids = Ids(text);

@@ -1,6 +1,7 @@
 // One saved value's cipher text, decoded as the shapes the game keeps. A first
 // byte with the low bit set makes the rest a plain value instead, sealed and
 // opened again: that must give back the same bytes.
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -11,8 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One engine for the whole run (kept to the end: the cipher needs no fresh state).
-    static engine::Engine* const eng = [] {
-        auto e = fuzzing::MakeEngine(fuzzing::BundledContent(), fuzzing::FreshDir("data")).release();
+    static testing_support::TestEngine* const eng = [] {
+        auto* e = new testing_support::TestEngine(testing_support::BundledContent(), fuzzing::FreshDir("data"));
         SaveHandler::Initialize();  // the vector from product name and device model
         return e;
     }();
