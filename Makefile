@@ -1,7 +1,10 @@
-# The two commands of the README.
+# The two commands of the README, and the long fuzzing run.
 JOBS ?= $(shell nproc)
+# Seconds each fuzzer runs in `make fuzz` (all at once, niced) and in `make test`.
+FUZZ_SECONDS ?= 600
+FUZZ_TEST_SECONDS ?= 5
 
-.PHONY: run test setup
+.PHONY: run test fuzz fuzz-build setup
 
 setup:
 	@tools/setup.sh
@@ -14,4 +17,14 @@ run: setup
 test: setup
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 	cmake --build build/asan -j $(JOBS)
-	cd build/asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd build/asan && ctest --output-on-failure -j $(JOBS) --timeout 300
+	$(MAKE) fuzz-build
+	cd build/fuzz && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+fuzz-build:
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFUZZ=ON \
+		-DFUZZ_TEST_SECONDS=$(FUZZ_TEST_SECONDS)
+	cmake --build build/fuzz -j $(JOBS)
+
+fuzz: setup fuzz-build
+	tools/fuzz-all.sh build/fuzz $(FUZZ_SECONDS)

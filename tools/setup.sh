@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libcpp-httplib-dev libpugixml-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-wqy-microhei
   xvfb xdotool x11-apps imagemagick
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

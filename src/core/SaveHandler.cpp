@@ -171,6 +171,15 @@ std::string SaveHandler::DecryptString(const std::string& cipherText, const std:
     return store::DecryptCbc(cipherText, KeyFor(passPhrase), initVector);
 }
 
+void SaveHandler::RequireWholeNumbersFit(const Json& j) {
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (!(d > -2147483649.0 && d < 2147483648.0)) throw std::out_of_range("number " + j.dump() + " is out of range");
+    } else if (j.is_structured()) {
+        for (const auto& e : j) RequireWholeNumbersFit(e);
+    }
+}
+
 std::string SaveHandler::GetMd5Str(const std::string& ConvertString) { return store::Md5Hex16(ConvertString); }
 
 void SaveHandler::ApplyChangesToDatabase() {

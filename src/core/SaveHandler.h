@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -148,7 +149,9 @@ public:
     template <class T>
     static std::optional<T> Decode(const std::string& id, const std::string& text) {
         try {
-            return Json::parse(DecryptString(text, id)).template get<T>();
+            const Json j = Json::parse(DecryptString(text, id));
+            if constexpr (!std::is_floating_point_v<T>) RequireWholeNumbersFit(j);
+            return j.template get<T>();
         } catch (const std::exception& e) {
             // Values of another device model fail one by one; that was said once already.
             if (!foreignValues_)
@@ -168,6 +171,9 @@ private:
     static void RequireLoaded() {
         if (!systemDataDic) throw std::runtime_error("未加载系统数据");
     }
+    // Saved records hold ints: a number with a fraction beyond an int's range is
+    // damage, and casting it would overflow. Throws std::out_of_range.
+    static void RequireWholeNumbersFit(const Json& j);
     template <class T>
     static T DecodeOr(const std::string& id, const std::string& text, const T& def) {
         auto v = Decode<T>(id, text);

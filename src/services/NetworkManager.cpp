@@ -87,6 +87,11 @@ bool NetworkManager::ParseHttpDate(const std::string& s, DateTime& out) {
     gmtime_r(&secs, &check);
     // 31 Jun and the like roll over; so does a weekday that does not fit the date.
     if (check.tm_mday != day || check.tm_mon != mon || check.tm_wday != wday) return false;
+    // The clock counts nanoseconds: a year before 1678 or after 2261 does not fit it.
+    using std::chrono::seconds;
+    if (secs < std::chrono::duration_cast<seconds>(DateTime::min().time_since_epoch()).count() ||
+        secs > std::chrono::duration_cast<seconds>(DateTime::max().time_since_epoch()).count())
+        return false;
     out = std::chrono::system_clock::from_time_t(secs);
     return true;
 }

@@ -191,7 +191,7 @@ void loginBar::Read(engine::Fields& f) {
 }
 
 void showADMoveImage::Start() {
-    EveryFrame([this, next = 0.f]() mutable {
+    EveryFrame([next = 0.f]() mutable {
         next -= engine::Time::deltaTime();
         if (next <= 0) {
             next = 1.f;

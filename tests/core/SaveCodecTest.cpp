@@ -133,6 +133,7 @@ TEST_F(SaveCodecTest, UnreadableValueGivesDefaultAndNamesItsId) {
         {"another kind of value", SaveHandler::Encode("cell", std::string("text"))},
         {"not JSON", SaveHandler::EncryptString("[1,", "cell")},
         {"not UTF-8", SaveHandler::EncryptString("\"\xff\xfe\"", "cell")},
+        {"a number beyond an int", SaveHandler::EncryptString("[1, 1.1e23]", "cell")},
     };
     for (auto& [what, text] : bad) {
         SCOPED_TRACE(what);
@@ -140,6 +141,9 @@ TEST_F(SaveCodecTest, UnreadableValueGivesDefaultAndNamesItsId) {
         EXPECT_FALSE(SaveHandler::Decode<std::vector<int>>("cell", text));
         EXPECT_TRUE(engine::Log::Contains("\"cell\""));
     }
+    EXPECT_FALSE(SaveHandler::Decode<SQLiteTT::OpInfoMap>(
+        "cell", SaveHandler::EncryptString(R"({"a": {"value": "", "level": -3e12, "scene": 1}})", "cell")));
+    EXPECT_FLOAT_EQ(*SaveHandler::Decode<float>("cell", SaveHandler::EncryptString("1.1e23", "cell")), 1.1e23f);
 }
 
 }  // namespace

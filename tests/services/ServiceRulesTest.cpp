@@ -123,6 +123,15 @@ TEST(NetworkLookups, HttpDateIsParsedStrictly) {
         EXPECT_FALSE(NetworkManager::ParseTimeServiceBody(bad, t)) << bad;
 }
 
+TEST(NetworkLookups, HttpDateOutsideTheClockIsRefused) {
+    NetworkManager::DateTime t;
+    for (const char* far : {"Fri, 31 Dec 9999 23:59:59 GMT", "Sat, 01 Jan 0000 00:00:00 GMT",
+                            "Thu, 01 Jan 2263 00:00:00 GMT"})
+        EXPECT_FALSE(NetworkManager::ParseHttpDate(far, t)) << far;
+    ASSERT_TRUE(NetworkManager::ParseHttpDate("Sun, 01 Jan 2260 00:00:00 GMT", t));
+    EXPECT_EQ(std::chrono::system_clock::to_time_t(t), 9151488000);
+}
+
 TEST(NetworkLookups, LocationCodeAndAddressLiterals) {
     EXPECT_EQ(NetworkManager::LocationCodeFromXml(
                   "<r><query><status>ok</status><country>X</country><code>CN</code></query></r>"),

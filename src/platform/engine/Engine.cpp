@@ -85,7 +85,7 @@ void Engine::Impl::RunStarts() {
         auto [c, life] = startQueue[i];
         if (!life->alive || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        Guard(c, "Start", [&] { c->Start(); });
+        Guard(c, "Start", [c = c] { c->Start(); });
     }
     startQueue.clear();
 }
@@ -177,7 +177,7 @@ void Engine::Impl::DestroyObjectNow(Object* o) {
         for (auto& [c, life] : own) {
             if (!life->alive) continue;
             CancelRoutinesOf(c);
-            if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->awoken_) Guard(c, "OnDestroy", [c = c] { c->OnDestroy(); });
         }
     }
     if (!o->IsAlive()) return;
@@ -194,7 +194,7 @@ void Engine::Impl::ProcessDestroys() {
             if (!life->alive) continue;  // went with its object
             CallDisable(c);
             CancelRoutinesOf(c);
-            if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->awoken_) Guard(c, "OnDestroy", [c = c] { c->OnDestroy(); });
             if (!life->alive) continue;
             auto& list = c->object_->components_;
             auto it = std::find_if(list.begin(), list.end(), [c = c](auto& p) { return p.get() == c; });
@@ -317,7 +317,7 @@ void Engine::Frame(float dt) {
         m.inFixed = true;
         m.CollectActiveComponents(comps);
         for (auto& [c, life] : comps)
-            if (life->alive && c->isActiveAndEnabled()) Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+            if (life->alive && c->isActiveAndEnabled()) Guard(c, "FixedUpdate", [c = c] { c->FixedUpdate(); });
         m.RunHooks(Hook::FixedStep);
         m.inFixed = false;
     }
@@ -326,12 +326,12 @@ void Engine::Frame(float dt) {
     m.RunStarts();
     m.CollectActiveComponents(comps);
     for (auto& [c, life] : comps)
-        if (life->alive && c->isActiveAndEnabled()) Guard(c, "Update", [&] { c->Update(); });
+        if (life->alive && c->isActiveAndEnabled()) Guard(c, "Update", [c = c] { c->Update(); });
     m.RunRoutines();
     m.RunHooks(Hook::PostUpdate);
     m.CollectActiveComponents(comps);
     for (auto& [c, life] : comps)
-        if (life->alive && c->isActiveAndEnabled()) Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
+        if (life->alive && c->isActiveAndEnabled()) Guard(c, "LateUpdate", [c = c] { c->LateUpdate(); });
     m.RunHooks(Hook::LateFrame);
     m.ProcessDestroys();
     m.ProcessLoads();
@@ -354,7 +354,7 @@ void Engine::FixedStep() {
     std::vector<std::pair<Component*, std::shared_ptr<LifeToken>>> comps;
     m.CollectActiveComponents(comps);
     for (auto& [c, life] : comps)
-        if (life->alive && c->isActiveAndEnabled()) Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        if (life->alive && c->isActiveAndEnabled()) Guard(c, "FixedUpdate", [c = c] { c->FixedUpdate(); });
     m.RunHooks(Hook::FixedStep);
     m.inFixed = false;
 }

@@ -19,6 +19,7 @@ namespace engine::sdl {
 class Fonts {
 public:
     static Fonts& Get();
+    ~Fonts() { Close(); }
     // Opens the font on first use (the app's font setting, else fontconfig).
     bool ok();
     const std::string& file() const { return file_; }
