@@ -1,4 +1,4 @@
-// The more-games list from the config server: parsed, then every shown entry's
+// The more-games list from the config server: parsed, then every listed entry's
 // icon address built the way the download does.
 #include <ctime>
 #include <string>
@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::tm now{};
     now.tm_year = 122;
     now.tm_mday = 1;
-    for (int index : m.ShownIndices()) MoreGameManager::IconUrl(std::to_string(index), now);
+    for (const auto& [index, link] : m.urlList) MoreGameManager::IconUrl(index, now);
     return 0;
 }
