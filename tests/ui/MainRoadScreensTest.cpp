@@ -1,4 +1,5 @@
 // The home screen, the office hub and the in-level HUD on the bundled content.
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Slider.h"
 #include "support/MainRoadEngine.h"
 #include "ui/OfficePanel.h"
 #include "ui/dialogPanels.h"
@@ -98,6 +100,45 @@ TEST(HomeScreen, ClosingAboutShowsTheHomeRootAgain) {
     EXPECT_TRUE(home->root->activeSelf());
     eng->Step(0.5f);
     EXPECT_EQ(home->object()->GetComponentInChildren<aboutPanel>(), nullptr);
+}
+
+TEST(HomeScreen, VolumeSlidersFillTheirTrackUpToTheHandle) {
+    MainRoadEngine eng("home");
+    eng->Step(0.1f);
+    homePanel* home = homePanel::instance.lock();
+    ASSERT_TRUE(home && home->voice_btn);
+    ui::EventSystem::ExecutePointerClick(home->voice_btn.lock());
+    eng->Step(0.5f);
+    auto* volume = home->object()->GetComponentInChildren<voicePanel>();
+    ASSERT_NE(volume, nullptr);
+    auto bounds = [](const Object* o) {
+        engine::Vec2 c[4];
+        o->WorldCorners(c);
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (auto& p : c) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    for (const char* name : {"root/mainVoice", "root/effectVoice"}) {
+        SCOPED_TRACE(name);
+        Object* track = volume->object()->FindChild(name);
+        ASSERT_NE(track, nullptr);
+        auto* slider = track->GetComponent<ui::Slider>();
+        ASSERT_NE(slider, nullptr);
+        for (float v : {0.f, 0.3f, 1.f}) {
+            slider->SetValue(v);
+            eng->Step(0.02f);
+            const engine::Rect t = bounds(track), fill = bounds(track->FindChild("fill"));
+            const engine::Rect handle = bounds(track->FindChild("handle"));
+            EXPECT_NEAR(fill.x, t.x, 0.5f);
+            EXPECT_NEAR(fill.width, t.width * v, 0.5f);
+            EXPECT_NEAR(fill.height, t.height, 0.5f);
+            EXPECT_NEAR(handle.Center().x, t.x + t.width * v, 0.5f);
+            EXPECT_LE(handle.height, t.height + 10.5f);
+        }
+    }
 }
 
 // ------------------------------------------------------------------ office
