@@ -1,6 +1,8 @@
 // The home screen, the office hub and the in-level HUD on the bundled content.
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,22 @@ bool ShowsText(Object* root, const std::string& fragment) {
     for (Object* c : root->Children())
         if (ShowsText(c, fragment)) return true;
     return false;
+}
+
+// The world rectangle an object covers on screen.
+engine::Rect WorldBounds(const Object* o) {
+    engine::Vec2 c[4];
+    o->WorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 // ------------------------------------------------------------------ home
@@ -111,16 +129,6 @@ TEST(HomeScreen, VolumeSlidersFillTheirTrackUpToTheHandle) {
     eng->Step(0.5f);
     auto* volume = home->object()->GetComponentInChildren<voicePanel>();
     ASSERT_NE(volume, nullptr);
-    auto bounds = [](const Object* o) {
-        engine::Vec2 c[4];
-        o->WorldCorners(c);
-        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-        for (auto& p : c) {
-            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-        }
-        return engine::Rect{x0, y0, x1 - x0, y1 - y0};
-    };
     for (const char* name : {"root/mainVoice", "root/effectVoice"}) {
         SCOPED_TRACE(name);
         Object* track = volume->object()->FindChild(name);
@@ -130,8 +138,8 @@ TEST(HomeScreen, VolumeSlidersFillTheirTrackUpToTheHandle) {
         for (float v : {0.f, 0.3f, 1.f}) {
             slider->SetValue(v);
             eng->Step(0.02f);
-            const engine::Rect t = bounds(track), fill = bounds(track->FindChild("fill"));
-            const engine::Rect handle = bounds(track->FindChild("handle"));
+            const engine::Rect t = WorldBounds(track), fill = WorldBounds(track->FindChild("fill"));
+            const engine::Rect handle = WorldBounds(track->FindChild("handle"));
             EXPECT_NEAR(fill.x, t.x, 0.5f);
             EXPECT_NEAR(fill.width, t.width * v, 0.5f);
             EXPECT_NEAR(fill.height, t.height, 0.5f);
@@ -280,6 +288,33 @@ TEST(Hud, HomeScreensInventoryRefillTakesTheKeptItemsOfEveryChapter) {
     ASSERT_EQ(hud->itemListName.size(), before + 2);
     EXPECT_EQ(hud->itemListName[before], "badge");
     EXPECT_EQ(hud->itemListName[before + 1], "map");
+}
+
+TEST(Hud, ChapterFourHotspotsLieClearOfTheHudButtons) {
+    MainRoadEngine eng("gameScene");
+    eng->Step(2.2f);  // the settings button is up once the strips are away
+    std::vector<Object*> hud;
+    for (const char* name : {"Button_setting", "Button_help", "Button_buyhelp", "Button_task", "Button_bag",
+                             "freeTipWidget"}) {
+        Object* b = Object::Find(std::string("Canvas_ui/Root/uiPanel/") + name);
+        ASSERT_TRUE(b && b->activeInHierarchy()) << name;
+        hud.push_back(b);
+    }
+    for (int view = 1; view <= 3; ++view) {
+        const std::string path = "Canvas_scene/sceneRoot/scene" + std::to_string(view);
+        Object* root = Object::Find(path);
+        ASSERT_TRUE(root && root->activeInHierarchy()) << path;
+        for (Object* spot : root->Children()) {
+            const std::string& n = spot->name();
+            if (!spot->activeInHierarchy() || (n.rfind("btn_", 0) != 0 && n.rfind("toScene", 0) != 0)) continue;
+            for (Object* b : hud)
+                EXPECT_FALSE(Overlap(WorldBounds(spot), WorldBounds(b))) << path << "/" << n << " under " << b->name();
+        }
+        if (view < 3) {
+            ui::EventSystem::ExecutePointerClick(root->FindChild("toScene" + std::to_string(view + 1)));
+            eng->Step(1.5f);
+        }
+    }
 }
 
 TEST(Hud, VolumeOpenedFromSettingsKeepsSceneControlsOff) {
