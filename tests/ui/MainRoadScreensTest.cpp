@@ -1,5 +1,4 @@
 // The home screen, the office hub and the in-level HUD on the bundled content.
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -25,6 +25,7 @@
 #include "ui/uiManager.h"
 
 using engine::Object;
+using ui::RectUtility;
 using testing_support::MainRoadEngine;
 
 namespace {
@@ -43,18 +44,6 @@ bool ShowsText(Object* root, const std::string& fragment) {
     for (Object* c : root->Children())
         if (ShowsText(c, fragment)) return true;
     return false;
-}
-
-// The world rectangle an object covers on screen.
-engine::Rect WorldBounds(const Object* o) {
-    engine::Vec2 c[4];
-    o->WorldCorners(c);
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -138,8 +127,9 @@ TEST(HomeScreen, VolumeSlidersFillTheirTrackUpToTheHandle) {
         for (float v : {0.f, 0.3f, 1.f}) {
             slider->SetValue(v);
             eng->Step(0.02f);
-            const engine::Rect t = WorldBounds(track), fill = WorldBounds(track->FindChild("fill"));
-            const engine::Rect handle = WorldBounds(track->FindChild("handle"));
+            const engine::Rect t = RectUtility::ScreenBounds(track);
+            const engine::Rect fill = RectUtility::ScreenBounds(track->FindChild("fill"));
+            const engine::Rect handle = RectUtility::ScreenBounds(track->FindChild("handle"));
             EXPECT_NEAR(fill.x, t.x, 0.5f);
             EXPECT_NEAR(fill.width, t.width * v, 0.5f);
             EXPECT_NEAR(fill.height, t.height, 0.5f);
@@ -308,7 +298,8 @@ TEST(Hud, ChapterFourHotspotsLieClearOfTheHudButtons) {
             const std::string& n = spot->name();
             if (!spot->activeInHierarchy() || (n.rfind("btn_", 0) != 0 && n.rfind("toScene", 0) != 0)) continue;
             for (Object* b : hud)
-                EXPECT_FALSE(Overlap(WorldBounds(spot), WorldBounds(b))) << path << "/" << n << " under " << b->name();
+                EXPECT_FALSE(Overlap(RectUtility::ScreenBounds(spot), RectUtility::ScreenBounds(b)))
+                    << path << "/" << n << " under " << b->name();
         }
         if (view < 3) {
             ui::EventSystem::ExecutePointerClick(root->FindChild("toScene" + std::to_string(view + 1)));
