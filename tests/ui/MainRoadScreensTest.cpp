@@ -1,5 +1,7 @@
 // The home screen, the office hub and the in-level HUD on the bundled content.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,11 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Slider.h"
 #include "support/MainRoadEngine.h"
 #include "ui/OfficePanel.h"
 #include "ui/dialogPanels.h"
@@ -21,6 +25,7 @@
 #include "ui/uiManager.h"
 
 using engine::Object;
+using ui::RectUtility;
 using testing_support::MainRoadEngine;
 
 namespace {
@@ -39,6 +44,10 @@ bool ShowsText(Object* root, const std::string& fragment) {
     for (Object* c : root->Children())
         if (ShowsText(c, fragment)) return true;
     return false;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 // ------------------------------------------------------------------ home
@@ -98,6 +107,36 @@ TEST(HomeScreen, ClosingAboutShowsTheHomeRootAgain) {
     EXPECT_TRUE(home->root->activeSelf());
     eng->Step(0.5f);
     EXPECT_EQ(home->object()->GetComponentInChildren<aboutPanel>(), nullptr);
+}
+
+TEST(HomeScreen, VolumeSlidersFillTheirTrackUpToTheHandle) {
+    MainRoadEngine eng("home");
+    eng->Step(0.1f);
+    homePanel* home = homePanel::instance.lock();
+    ASSERT_TRUE(home && home->voice_btn);
+    ui::EventSystem::ExecutePointerClick(home->voice_btn.lock());
+    eng->Step(0.5f);
+    auto* volume = home->object()->GetComponentInChildren<voicePanel>();
+    ASSERT_NE(volume, nullptr);
+    for (const char* name : {"root/mainVoice", "root/effectVoice"}) {
+        SCOPED_TRACE(name);
+        Object* track = volume->object()->FindChild(name);
+        ASSERT_NE(track, nullptr);
+        auto* slider = track->GetComponent<ui::Slider>();
+        ASSERT_NE(slider, nullptr);
+        for (float v : {0.f, 0.3f, 1.f}) {
+            slider->SetValue(v);
+            eng->Step(0.02f);
+            const engine::Rect t = RectUtility::ScreenBounds(track);
+            const engine::Rect fill = RectUtility::ScreenBounds(track->FindChild("fill"));
+            const engine::Rect handle = RectUtility::ScreenBounds(track->FindChild("handle"));
+            EXPECT_NEAR(fill.x, t.x, 0.5f);
+            EXPECT_NEAR(fill.width, t.width * v, 0.5f);
+            EXPECT_NEAR(fill.height, t.height, 0.5f);
+            EXPECT_NEAR(handle.Center().x, t.x + t.width * v, 0.5f);
+            EXPECT_LE(handle.height, t.height + 10.5f);
+        }
+    }
 }
 
 // ------------------------------------------------------------------ office
@@ -239,6 +278,34 @@ TEST(Hud, HomeScreensInventoryRefillTakesTheKeptItemsOfEveryChapter) {
     ASSERT_EQ(hud->itemListName.size(), before + 2);
     EXPECT_EQ(hud->itemListName[before], "badge");
     EXPECT_EQ(hud->itemListName[before + 1], "map");
+}
+
+TEST(Hud, ChapterFourHotspotsLieClearOfTheHudButtons) {
+    MainRoadEngine eng("gameScene");
+    eng->Step(2.2f);  // the settings button is up once the strips are away
+    std::vector<Object*> hud;
+    for (const char* name : {"Button_setting", "Button_help", "Button_buyhelp", "Button_task", "Button_bag",
+                             "freeTipWidget"}) {
+        Object* b = Object::Find(std::string("Canvas_ui/Root/uiPanel/") + name);
+        ASSERT_TRUE(b && b->activeInHierarchy()) << name;
+        hud.push_back(b);
+    }
+    for (int view = 1; view <= 3; ++view) {
+        const std::string path = "Canvas_scene/sceneRoot/scene" + std::to_string(view);
+        Object* root = Object::Find(path);
+        ASSERT_TRUE(root && root->activeInHierarchy()) << path;
+        for (Object* spot : root->Children()) {
+            const std::string& n = spot->name();
+            if (!spot->activeInHierarchy() || (n.rfind("btn_", 0) != 0 && n.rfind("toScene", 0) != 0)) continue;
+            for (Object* b : hud)
+                EXPECT_FALSE(Overlap(RectUtility::ScreenBounds(spot), RectUtility::ScreenBounds(b)))
+                    << path << "/" << n << " under " << b->name();
+        }
+        if (view < 3) {
+            ui::EventSystem::ExecutePointerClick(root->FindChild("toScene" + std::to_string(view + 1)));
+            eng->Step(1.5f);
+        }
+    }
 }
 
 TEST(Hud, VolumeOpenedFromSettingsKeepsSceneControlsOff) {

@@ -65,9 +65,11 @@ struct Mat2D {
     }
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+    // A matrix that squashes its rect to a line or a point (scale 0) has none.
+    bool Invertible() const { return std::fabs(a * d - b * c) >= 1e-12f; }
     Mat2D Inverse() const {
         float det = a * d - b * c;
-        if (std::fabs(det) < 1e-12f) return {};
+        if (!Invertible()) return {};
         float id = 1.f / det;
         Mat2D r{d * id, -b * id, -c * id, a * id, 0, 0};
         r.tx = -(r.a * tx + r.c * ty);

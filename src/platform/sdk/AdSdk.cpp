@@ -7,6 +7,7 @@
 
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
@@ -95,6 +96,8 @@ void ShowOverlay(const std::string& label) {
     engine::Object::KeepAcrossScenes(root);
     auto* canvas = root->AddComponent<ui::Canvas>();
     canvas->sortingOrder = kOverlayOrder;
+    // The whole screen, so that the backdrop darkens it and swallows every tap.
+    root->SetSizeDelta({engine::Input::kReferenceWidth, engine::Input::kReferenceHeight});
     engine::Object* bg = engine::Object::Create("bg", root);
     auto& r = bg->rect();
     r.anchorMin = {0, 0};

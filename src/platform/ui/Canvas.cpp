@@ -137,8 +137,7 @@ bool CanvasGroup::AllowsRaycasts(const Object* obj) {
 bool RectUtility::ScreenPointToLocalPointInRectangle(const Object* rect, Vec2 screen, Vec2& local) {
     if (!rect) return false;
     engine::Mat2D m = rect->WorldMatrix();
-    float det = m.a * m.d - m.b * m.c;
-    if (std::fabs(det) < 1e-12f) return false;
+    if (!m.Invertible()) return false;
     local = m.Inverse().Apply(engine::Input::ScreenToWorld(screen));
     return true;
 }

@@ -122,7 +122,8 @@ struct Walker {
             if (kind & kMask) clipped = true;
         }
         if (target || clipped) {
-            bool inside = rect.Contains(m.Inverse().Apply(world));
+            // An object shrunk to nothing covers nothing.
+            bool inside = m.Invertible() && rect.Contains(m.Inverse().Apply(world));
             if (clipped && !inside) return;  // nothing below a mask is hit outside it
             if (target && inside && !blocked) out->push_back({o, order, depth});
         }

@@ -212,3 +212,17 @@ TEST_F(EventSystemTest, ExtraRaycasterHitsRankBelowUi) {
     EXPECT_EQ(cw->count, 1);
     ui::EventSystem::RemoveRaycaster(id);
 }
+
+TEST_F(EventSystemTest, AnObjectShrunkToNothingCatchesNoTaps) {
+    Object* canvas = MakeCanvas("Canvas_ui");
+    auto* below = MakeRect("below", canvas, 640, 360, 300, 300)->AddComponent<Clicks>();
+    Object* shrunk = MakeRect("shrunk", canvas, 640, 360, 200, 200);
+    auto* gone = shrunk->AddComponent<Clicks>();
+    for (engine::Vec3 scale : {engine::Vec3{0, 0, 1}, engine::Vec3{1, 0, 1}}) {
+        shrunk->SetLocalScale(scale);
+        Tap(*eng, 640, 360);
+        Tap(*eng, 700, 400);
+    }
+    EXPECT_EQ(gone->count, 0);
+    EXPECT_EQ(below->count, 4);
+}
