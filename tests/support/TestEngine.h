@@ -26,6 +26,22 @@ inline void WriteFile(const std::string& path, const std::string& text) {
 
 inline std::string BundledContent() { return std::string(GAME_SOURCE_DIR) + "/content"; }
 
+// A content folder that is the bundled one without the file at rel: the folders on
+// rel's way are real, everything else links to the bundled content.
+inline std::string BundledContentWithout(const std::string& rel) {
+    namespace fs = std::filesystem;
+    const fs::path root = MakeTempDir("content");
+    fs::path from = BundledContent(), to = root;
+    for (const auto& part : fs::path(rel)) {
+        for (const auto& e : fs::directory_iterator(from))
+            if (e.path().filename() != part) fs::create_symlink(e.path(), to / e.path().filename());
+        from /= part;
+        to /= part;
+        if (fs::is_directory(from)) fs::create_directory(to);
+    }
+    return root.string();
+}
+
 // Owns the engine and its folders; a restart keeps the data folder.
 class TestEngine {
 public:
@@ -52,6 +68,11 @@ public:
     void Restart() {
         engine_.reset();
         Boot();
+    }
+    // Quits and starts again on another content folder (same data folder).
+    void RestartOn(const std::string& contentDir) {
+        content_ = contentDir;
+        Restart();
     }
     engine::Engine& operator*() { return *engine_; }
     engine::Engine* operator->() { return engine_.get(); }

@@ -137,6 +137,8 @@ TEST_F(HintViewer, AChapterWithoutPagesShowsPageZeroOfZero) {
 }
 
 TEST_F(HintViewer, AMissingPictureKeepsThePageButMovesTheCounter) {
+    app.RestartOn(testing_support::BundledContentWithout("help/1/2.png"));
+    SetUp();
     Prefs::SetInt("TipsCount", 5);
     helpPanel* v = Open(1);
     ASSERT_NE(v, nullptr);
