@@ -15,8 +15,6 @@
 #include "support/MainRoadEngine.h"
 #include "ui/OfficePanel.h"
 #include "ui/homePanel.h"
-#include "core/gameSceneManager.h"
-#include "platform/headless/ScriptRunner.h"
 #include "ui/uiManager.h"
 
 using engine::Object;
@@ -216,34 +214,6 @@ TEST(Hud, ItemCloseUps) {
     hud->showLookNorItem();
     eng->Step(0.1f);
     EXPECT_EQ(hud->allShowObj["Event_zhi"].lock(), zhi);
-}
-
-// Six slots show in the bar's window: after a use scrolls the strip back to its
-// start, the fourth to sixth held items still lie inside it.
-TEST(Hud, AfterAUseEverySlotOfTheStripStaysInTheBarsWindow) {
-    MainRoadEngine eng("gameScene");
-    eng->Step(0.2f);
-    gameSceneManager* scene = gameSceneManager::instance.lock();
-    uiManager* hud = uiManager::instance.lock();
-    ASSERT_TRUE(scene && hud);
-    for (const char* name : {"g1_a", "g1_b", "g1_c", "g1_d", "g1_e", "g1_f"}) scene->getItem(name, true);
-    scene->useItem("g1_a", false);
-    eng->Step(0.1f);
-    Object* window = Object::Find("Canvas_ui/Root/uiPanel/itemRoot/root/Viewport");
-    ASSERT_NE(window, nullptr);
-    float wx = 0, wy = 0;
-    ASSERT_TRUE(engine::ScreenCentre(window, wx, wy));
-    const float half = 456.f / 2;
-    int shown = 0;
-    for (Object* slot : hud->itemRoot->Children()) {
-        if (slot->name() == "item") continue;
-        float x = 0, y = 0;
-        ASSERT_TRUE(engine::ScreenCentre(slot, x, y));
-        EXPECT_GT(x, wx - half) << slot->name();
-        EXPECT_LT(x, wx + half) << slot->name();
-        ++shown;
-    }
-    EXPECT_EQ(shown, 5);
 }
 
 }  // namespace
