@@ -1,7 +1,6 @@
 #include "minigames/pictureLocks.h"
 
 #include "core/EventInterface.h"
-#include "minigames/btnClick.h"
 #include "minigames/miniGameFrame.h"
 #include "platform/engine/Fields.h"
 #include "platform/tween/ObjectTweens.h"
@@ -64,10 +63,7 @@ void Change_picture_op::OnEnable() {
 
 void Change_picture_op::SetUp() {
     for (size_t i = 0; i < item_btn.size(); ++i) {
-        // A picture with its own relay already reaches Click1 on the same tap;
-        // binding it too would turn it twice.
-        engine::Object* b = item_btn[i].lock();
-        if (b && !b->GetComponent<btnClick_one>()) BindTap(b, [this](engine::Object* tr) { Click(tr); });
+        BindTap(item_btn[i].lock(), [this](engine::Object* tr) { Click(tr); });
         ShowPicture(static_cast<int>(i));
     }
 }

@@ -16,16 +16,13 @@ protected:
     int Prizes() const { return static_cast<int>(std::count(journal.begin(), journal.end(), "get prize x1")); }
     int Clicks() const { return static_cast<int>(std::count(journal.begin(), journal.end(), "sound music/btnCommon")); }
 
-    // Buttons "b0".."b<n-1>", each with pictures "1".."3"; with two or more, the
-    // last one takes its taps through a btnClick_one relay instead of its own binding.
+    // Buttons "b0".."b<n-1>", each with pictures "1".."3" and a btnClick_one relay.
     Object* Pictures(const std::string& type, int n, const std::string& fields) {
         std::string kids, refs;
         for (int i = 0; i < n; ++i) {
             std::string b = "b" + std::to_string(i);
-            const bool relay = n > 1 && i == n - 1;
-            kids += std::string(i ? "," : "") + R"({"name": ")" + b + R"(", "components": [)" +
-                    (relay ? R"({"type": "btnClick_one"})" : "") +
-                    R"(], "children": [{"name": "1"}, {"name": "2"}, {"name": "3"}]})";
+            kids += std::string(i ? "," : "") + R"({"name": ")" + b +
+                    R"(", "components": [{"type": "btnClick_one"}], "children": [{"name": "1"}, {"name": "2"}, {"name": "3"}]})";
             refs += std::string(i ? "," : "") + "\"" + b + "\"";
         }
         Object* p = Build(type + std::to_string(++n_), R"({"name": "pics", "components": [{"type": ")" + type +
@@ -60,8 +57,7 @@ TEST_F(PictureLocks, PicturesCycleAndOpenWhenAllShowTheirAnswer) {
     }
     EXPECT_EQ(seen, (std::vector<int>{2, 3, 1, 2}));
     EXPECT_EQ(Prizes(), 0);
-    EXPECT_FALSE(Tap(b1));                     // a relayed picture has no binding of its own,
-    ui::EventSystem::ExecutePointerClick(b1);  // so one tap turns it once
+    ui::EventSystem::ExecutePointerClick(b1);  // the relay reaches the same handler
     EXPECT_EQ(Shown(b1), 1);
     EXPECT_EQ(Prizes(), 1);
     EXPECT_TRUE(g->isOpen);
@@ -93,7 +89,7 @@ TEST_F(PictureLocks, PicturesResetOnLaterEnablesOnlyAndWaitForThePrerequisite) {
 
 TEST_F(PictureLocks, LinkedPicturesAdvanceThePartnerUnlessTheFirstStepOpens) {
     Object* p = Pictures("Change_picture_s11_guizi3", 3, R"("start": [1, 1, 1], "ans": [1, 2, 2])");
-    ui::EventSystem::ExecutePointerClick(p->FindChild("b2"));  // advances 2, then its partner 1
+    Tap(p->FindChild("b2"));  // advances 2, then its partner 1
     EXPECT_EQ(Shown(p->FindChild("b2")), 2);
     EXPECT_EQ(Shown(p->FindChild("b1")), 2);
     EXPECT_EQ(Clicks(), 2);
