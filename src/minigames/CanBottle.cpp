@@ -219,8 +219,17 @@ void FillGameController::Fill() {
     std::string item = sel ? sel->name() : std::string();
     std::string standing = PictureName();
 
+    // The container standing here is one the player carries; pouring onto one
+    // that is not in the bag would give a second container back.
+    const bool held = !L().GetItemCount || L().GetItemCount(standing) > 0;
+
     bool bottleIntoCan = false;
     engine::Ref<Object> anim;
+    if (!held) {
+        isFilling = false;
+        pieces::SetActive(Return.lock(), true);
+        return;
+    }
     if ((standing == "g2_s10_EmptyCan" || standing == "g2_s10_HalfCan") &&
         (item == "g2_s10_FullShampooBottle" || item == "g2_s10_HalfShampooBottle")) {
         bottleIntoCan = true;

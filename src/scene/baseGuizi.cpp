@@ -451,10 +451,14 @@ void baseGuizi::aotoClose(int, engine::Object* obj) {
     engine::Object* c = op->EnclosingController(&isEvent);
     if (!c || !c->activeInHierarchy()) return;
     engine::Object* ret = c->FindChild("return");
-    if (isEvent)
+    if (isEvent) {
         c->GetComponent<Event_guiziContl>()->Click(ret);
-    else
-        c->GetComponent<guiziContl>()->Click(ret);
+        return;
+    }
+    // A close-up's return button may sit on its root: press the one the controller found.
+    auto* controller = c->GetComponent<guiziContl>();
+    if (!ret) ret = controller->returnBtn.lock();
+    controller->Click(ret);
 }
 
 void baseGuizi::heidRetuenBtn() {

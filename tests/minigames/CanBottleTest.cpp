@@ -154,6 +154,7 @@ TEST_F(CanAndBottle, PourTargetPoursTheBottleIntoTheCanAndGivesBothBack) {
 TEST_F(CanAndBottle, ThePourThatLeavesThreeHundredGivesOnlyTheGoalItem) {
     Set(0, 800);
     MakeTarget("g2_s10_EmptyCan");
+    SQLManager::GetInstance()->AddItem("g2_s10_EmptyCan", 4, 1);
     Select("g2_s10_HalfShampooBottle");
     root->SendMessage("Fill");
     Step(2.5f);
@@ -175,6 +176,23 @@ TEST_F(CanAndBottle, PourTargetWithoutAFittingSelectionReturnsAtOnce) {
     Step(2.5f);
     EXPECT_EQ(Can(), 200);
     EXPECT_EQ(ret->clicks, 0);
+    EXPECT_TRUE(std::none_of(journal.begin(), journal.end(), [](auto& l) { return l.rfind("get ", 0) == 0; }));
+}
+
+TEST_F(CanAndBottle, APourOntoAContainerThatIsNotInTheBagDoesNothing) {
+    // The empty can's place on the table while the bag holds the half-full can:
+    // pouring there would use up no can and still give one back.
+    Set(400, 900);
+    Object* panel = MakeTarget("g2_s10_EmptyCan");
+    auto* pour = root->GetComponent<FillGameController>();
+    SQLManager::GetInstance()->AddItem("g2_s10_HalfCan", 4, 1);
+    Select("g2_s10_FullShampooBottle");
+    pour->Fill();
+    EXPECT_FALSE(pour->isFilling);
+    EXPECT_TRUE(panel->FindChild("return")->activeSelf());
+    Step(2.5f);
+    EXPECT_EQ(Can(), 400);
+    EXPECT_EQ(Bottle(), 900);
     EXPECT_TRUE(std::none_of(journal.begin(), journal.end(), [](auto& l) { return l.rfind("get ", 0) == 0; }));
 }
 

@@ -111,6 +111,17 @@ TEST_F(SceneOps, CompletionChainRunsItsStepsInOrder) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "get box x1"), 2);
 }
 
+TEST_F(SceneOps, AutoCloseFindsTheReturnButtonOnTheCloseUpsRoot) {
+    // The bundled close-ups keep their return button on "root", beside the ops.
+    Object* panel = Build("rootReturn", R"({"name": "s1_guizi3", "components": [{"type": "guiziContl", "root": "root"}],
+      "children": [{"name": "root", "children": [{"name": "return"},
+        {"name": "op", "components": [{"type": "baseGuizi", "over_Aoto_close": true}]}]}]})");
+    Frame();
+    panel->FindChild("root/op")->GetComponent<baseGuizi>()->onOpen();
+    Step(0.4f);
+    EXPECT_TRUE(Journaled("lastPanel"));
+}
+
 TEST_F(SceneOps, MalformedEntriesAreLoggedWithThePathAndSkippedWhileTheChainGoesOn) {
     auto* op = MakeOp("bad");
     op->CallOverMethodString = "x5";
