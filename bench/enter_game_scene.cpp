@@ -56,7 +56,7 @@ static void BM_EnterGameSceneWithSixItems(benchmark::State& state) {
     engine::Log::SetEcho(false);
     auto data = std::filesystem::temp_directory_path() / "game-bench-enter";
     std::filesystem::remove_all(data);
-    engine::AppSettings s;
+    engine::AppSettings s = engine::App::NoOverrides();
     s.contentDir = kContent;
     s.dataDir = data.string();
     s.headless = true;

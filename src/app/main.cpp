@@ -24,7 +24,7 @@ void Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::AppSettings over;
+    engine::AppSettings over = engine::App::NoOverrides();
     std::string content = std::string(GAME_SOURCE_DIR) + "/content";
     std::string script, scene = "home", census;
     float seconds = 0;
@@ -43,7 +43,20 @@ int main(int argc, char** argv) {
         else if (a == "--scene") scene = next();
         else if (a == "--headless") over.headless = true;
         else if (a == "--script") script = next();
-        else if (a == "--seconds") seconds = std::stof(next());
+        else if (a == "--seconds") {
+            const std::string v = next();
+            size_t used = 0;
+            try {
+                seconds = std::stof(v, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (v.empty() || used != v.size() || !(seconds >= 0)) {
+                std::cerr << "--seconds needs a number of seconds, not \"" << v << "\"\n";
+                Usage();
+                return 2;
+            }
+        }
         else if (a == "--device-model") over.deviceModel = next();
         else if (a == "--font") over.font = next();
         else if (a == "--platform-login") over.platformLogin = next();

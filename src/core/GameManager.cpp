@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/PrefKeys.h"
@@ -57,7 +58,9 @@ GameManager* GameManager::GetInstance() {
 }
 
 void GameManager::Start() {
-    const int starts = Prefs::GetInt(PrefKeys::startTimes, 0) + 1;
+    // The count stops at the largest int rather than wrapping.
+    const int before = Prefs::GetInt(PrefKeys::startTimes, 0);
+    const int starts = before == std::numeric_limits<int>::max() ? before : before + 1;
     Prefs::SetInt(PrefKeys::startTimes, starts);
     if (starts == 3) showMessage("提示", "给个评价吧！", [] { goToPJ(); });
 

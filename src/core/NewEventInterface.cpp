@@ -19,14 +19,14 @@ NewEventInterface* NewEventInterface::Get(engine::Object* go) {
     return go->AddComponent<NewEventInterface>();
 }
 
-void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc, callBC1 bc1, const std::string& nType,
-                                   std::vector<std::any> args) {
+void NewEventInterface::AddOnEvent(const engine::Component* owner, engine::Object* go, callBC bc, callBC1 bc1,
+                                   const std::string& nType, std::vector<std::any> args) {
     if (!go) {
         engine::Log::Error("AddOnEvent: 物体为空 (" + nType + ")");
         return;
     }
     engine::Ref<engine::Object> target(go);
-    Handler h = [target, bc = std::move(bc), bc1 = std::move(bc1), args = std::move(args)] {
+    Handler h = engine::Owned(owner, Handler([target, bc = std::move(bc), bc1 = std::move(bc1), args = std::move(args)] {
         engine::Object* g = target.lock();
         if (!g) return;
         if (!args.empty()) {
@@ -36,23 +36,42 @@ void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc, callBC1 bc1, c
         } else {
             engine::Log::Error("AddOnEvent: 没有参数的回调为空: " + g->Path());
         }
-    };
+    }));
     if (BindComponentWord(go, nType, h)) return;
     // Unknown words bind nothing (and add no binder).
     if (std::find(kWords.begin(), kWords.end(), nType) == kWords.end()) return;
     *Get(go)->Slot(nType, kWords) = [h](engine::Object*, ui::BaseEventData*) { h(); };
 }
 
-void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc) { AddOnEvent(go, std::move(bc), nullptr, "onClick", {}); }
+void NewEventInterface::AddOnEvent(const engine::Component* owner, engine::Object* go, callBC bc) {
+    AddOnEvent(owner, go, std::move(bc), nullptr, "onClick", {});
+}
+
+void NewEventInterface::AddOnEvent(const engine::Component* owner, engine::Object* go, callBC bc,
+                                   const std::string& nType) {
+    AddOnEvent(owner, go, std::move(bc), nullptr, nType, {});
+}
+
+void NewEventInterface::AddOnEvent(const engine::Component* owner, engine::Object* go, callBC1 bc,
+                                   const std::string& nType, std::vector<std::any> args) {
+    AddOnEvent(owner, go, nullptr, std::move(bc), nType, std::move(args));
+}
+
+void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc, callBC1 bc1, const std::string& nType,
+                                   std::vector<std::any> args) {
+    AddOnEvent(nullptr, go, std::move(bc), std::move(bc1), nType, std::move(args));
+}
+
+void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc) { AddOnEvent(nullptr, go, std::move(bc)); }
 
 void NewEventInterface::AddOnEvent(engine::Object* go, callBC bc, const std::string& nType) {
-    AddOnEvent(go, std::move(bc), nullptr, nType, {});
+    AddOnEvent(nullptr, go, std::move(bc), nType);
 }
 
 void NewEventInterface::AddOnEvent(engine::Object* go, callBC1 bc, std::vector<std::any> args) {
-    AddOnEvent(go, nullptr, std::move(bc), "onClick", std::move(args));
+    AddOnEvent(nullptr, go, nullptr, std::move(bc), "onClick", std::move(args));
 }
 
 void NewEventInterface::AddOnEvent(engine::Object* go, callBC1 bc, const std::string& nType, std::vector<std::any> args) {
-    AddOnEvent(go, nullptr, std::move(bc), nType, std::move(args));
+    AddOnEvent(nullptr, go, nullptr, std::move(bc), nType, std::move(args));
 }

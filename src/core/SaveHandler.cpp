@@ -7,6 +7,7 @@
 #include "core/SaveObject.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
 #include "platform/store/SavePackage.h"
 #include "platform/store/ValueCipher.h"
 
@@ -29,6 +30,9 @@ bool SaveHandler::IsNewPlayer = false;
 bool SaveHandler::IsNewUpdatedPlayer = false;
 std::unique_ptr<store::SavePackage> SaveHandler::package_;
 bool SaveHandler::writeFailing_ = false;
+bool SaveHandler::slotOwesFile_ = false;
+bool SaveHandler::foreignValues_ = false;
+bool SaveHandler::writesHeld_ = false;
 
 namespace {
 
@@ -86,6 +90,7 @@ void SaveHandler::Initialize() {
         systemDataDic = Table{};
     }
     changedSystemDataDic.clear();
+    CheckDeviceModel();
     existTempDataSlotSet = std::make_unique<SaveObject<std::vector<int>>>(EXIST_TEMP_SLOT_TITLE, std::vector<int>{},
                                                                           true, 0);
     playedVersionList = GetSystemData(PLAYED_VERSION_TITLE, std::vector<std::string>{});
@@ -97,6 +102,33 @@ void SaveHandler::Initialize() {
         IsNewUpdatedPlayer = true;
     }
     engine::Engine::Get().AddHook(engine::Hook::EndOfFrame, [] { RunFrameChecks(); });
+    // Quitting destroys the objects, whose handlers may still save.
+    engine::Engine::Get().AddHook(engine::Hook::Quit, [] { RunFrameChecks(); });
+}
+
+void SaveHandler::CheckDeviceModel() {
+    // Every save holds the version history; when that does not decrypt, the values
+    // were sealed under another product name or device model.
+    auto it = systemDataDic->find(PLAYED_VERSION_TITLE);
+    if (it == systemDataDic->end()) return;
+    try {
+        (void)Json::parse(DecryptString(it->second, PLAYED_VERSION_TITLE)).get<std::vector<std::string>>();
+        return;
+    } catch (const std::exception&) {
+    }
+    foreignValues_ = true;
+    std::string copy;
+    const std::string who = "product \"" + engine::App::productName() + "\" on the device model \"" +
+                            engine::App::deviceModel() + "\"";
+    // Nothing of the old file is overwritten before a copy of it exists.
+    if (engine::CopyAside(SaveFilePath(), "other-model", &copy)) {
+        Log::Error("save file " + SaveFilePath() + " was written by another device model: its values cannot be read by " +
+                   who + "; copied aside as " + copy + "; this run starts from the defaults");
+    } else {
+        writesHeld_ = true;
+        Log::Error("save file " + SaveFilePath() + " was written by another device model: its values cannot be read by " +
+                   who + ", and it could not be copied aside; this run starts from the defaults and saves nothing");
+    }
 }
 
 void SaveHandler::ResetStatics() {
@@ -113,18 +145,22 @@ void SaveHandler::ResetStatics() {
     TalbeReset.Clear();
     package_.reset();
     writeFailing_ = false;
+    slotOwesFile_ = false;
+    foreignValues_ = false;
+    writesHeld_ = false;
 }
 
-void SaveHandler::Store(Table& table, Table& pending, const std::string& id, std::string text, bool immediate) {
+bool SaveHandler::Store(Table& table, Table& pending, const std::string& id, std::string text, bool immediate) {
     if (!immediate) {
         pending[id] = std::move(text);
-        return;
+        return false;
     }
     pending.erase(id);
     auto it = table.find(id);
-    if (it != table.end() && it->second == text) return;  // same value, same text: nothing to write
+    if (it != table.end() && it->second == text) return false;  // same value, same text: nothing to write
     table[id] = std::move(text);
     needImSave = true;
+    return true;
 }
 
 std::string SaveHandler::EncryptString(const std::string& plainText, const std::string& passPhrase) {
@@ -144,6 +180,7 @@ void SaveHandler::ApplyChangesToDatabase() {
 
 // A failed write keeps the in-memory tables as set and is tried again next frame.
 bool SaveHandler::TrySave(const std::function<void()>& write) {
+    if (writesHeld_) return false;
     try {
         write();
         if (writeFailing_) Log::Info("save file written again after earlier failures");
@@ -169,7 +206,7 @@ void SaveHandler::DeferredCheck() {
         for (auto& [group, entries] : changedTempDataDic)
             for (auto& [id, text] : entries) tempDataDic[group][id] = text;
         changedTempDataDic.clear();
-        ok = TrySave([] { package_->Save(SlotKey(*CurrentTempSlotId), tempDataDic); }) && ok;
+        ok = SaveSlot() && ok;
     }
     if (ok) Log::Warning("保存完毕");
     else needImSave = true;  // the merged tables go out with the immediate flush's retries
@@ -179,12 +216,31 @@ void SaveHandler::ImmediateCheck() {
     if (!needImSave) return;
     needImSave = false;
     bool ok = TrySave([] { package_->Save(SYS_DATA_FILE_NAME, *systemDataDic); });
-    if (ok && CurrentTempSlotId) ok = TrySave([] { package_->Save(SlotKey(*CurrentTempSlotId), tempDataDic); });
+    if (ok && CurrentTempSlotId) ok = SaveSlot();
     if (!ok) needImSave = true;
 }
 
+bool SaveHandler::SaveSlot() {
+    if (!TrySave([] { package_->Save(SlotKey(*CurrentTempSlotId), tempDataDic); })) return false;
+    slotOwesFile_ = false;
+    return true;
+}
+
+void SaveHandler::FlushSlot() {
+    if (!CurrentTempSlotId || !package_) return;
+    // Changes applied this frame belong to this slot too.
+    if (needSave && !changedTempDataDic.empty()) {
+        for (auto& [group, entries] : changedTempDataDic)
+            for (auto& [id, text] : entries) tempDataDic[group][id] = text;
+        changedTempDataDic.clear();
+        slotOwesFile_ = true;
+    }
+    if (slotOwesFile_ && !SaveSlot())
+        Log::Error("slot table " + SlotKey(*CurrentTempSlotId) + " left with changes that could not be written");
+}
+
 void SaveHandler::RunFrameChecks() {
-    if (!systemDataDic || !package_) return;
+    if (!systemDataDic || !package_ || writesHeld_) return;
     try {
         DeferredCheck();
     } catch (const std::exception& e) {
@@ -206,6 +262,7 @@ void SaveHandler::LoadTempData(int SlotId) {
     Log::Info("LoadTempData:" + std::to_string(SlotId));
     RequireLoaded();
     if (CurrentTempSlotId == SlotId) return;
+    FlushSlot();
     changedTempDataDic.clear();
     tempDataDic.clear();
     CurrentTempSlotId = SlotId;
@@ -223,6 +280,12 @@ void SaveHandler::LoadTempData(int SlotId) {
 }
 
 void SaveHandler::UnloadTempData() {
+    FlushSlot();
+    DropSlot();
+}
+
+void SaveHandler::DropSlot() {
+    slotOwesFile_ = false;
     CurrentTempSlotId.reset();
     tempDataDic.clear();
     changedTempDataDic.clear();
@@ -237,7 +300,7 @@ void SaveHandler::DeleteTempDataGroup(int GroupId) {
 void SaveHandler::DeleteTempDataTable(int slotID) {
     Log::Info("DeleteTempDataTable:" + std::to_string(slotID));
     auto& slots = SlotList();
-    if (CurrentTempSlotId == slotID) UnloadTempData();
+    if (CurrentTempSlotId == slotID) DropSlot();
     auto it = std::find(slots.begin(), slots.end(), slotID);
     if (it == slots.end()) return;
     slots.erase(it);
@@ -255,6 +318,8 @@ void SaveHandler::CopyTempDataTable(int from, int to) {
         Log::Error("目标临时数据不存在");
         return;
     }
+    if (from == to) return;  // a copy onto itself: already there (deleting first would empty it)
+    if (CurrentTempSlotId == from) FlushSlot();  // the copy is read from the file
     DeleteTempDataTable(to);
     try {
         package_->Save(SlotKey(to), package_->Load<GroupTable>(SlotKey(from), GroupTable{}));
@@ -283,7 +348,7 @@ void SaveHandler::ResetData(const std::vector<std::string>& transmitKeys) {
     systemDataDic = Table{};
     changedSystemDataDic.clear();
     SetSystemData(PLAYED_VERSION_TITLE, playedVersionList, true);
-    UnloadTempData();
+    DropSlot();
     for (auto& [key, text] : carried)
         if (!Blank(text)) SetSystemData(key, text, true);
     TalbeReset.Raise();

@@ -116,7 +116,8 @@ public:
             engine::Log::Error("并未加载临时数据");
             return;
         }
-        Store(tempDataDic[GroupID], changedTempDataDic[GroupID], ID, Encode(ID, value), SaveImmediately);
+        if (Store(tempDataDic[GroupID], changedTempDataDic[GroupID], ID, Encode(ID, value), SaveImmediately))
+            slotOwesFile_ = true;
     }
 
     static void ApplyChangesToDatabase();
@@ -149,7 +150,9 @@ public:
         try {
             return Json::parse(DecryptString(text, id)).template get<T>();
         } catch (const std::exception& e) {
-            engine::Log::Error("saved value \"" + id + "\" cannot be read (" + e.what() + "); using the default");
+            // Values of another device model fail one by one; that was said once already.
+            if (!foreignValues_)
+                engine::Log::Error("saved value \"" + id + "\" cannot be read (" + e.what() + "); using the default");
             return std::nullopt;
         }
     }
@@ -170,7 +173,13 @@ private:
         auto v = Decode<T>(id, text);
         return v ? std::move(*v) : def;
     }
-    static void Store(Table& table, Table& pending, const std::string& id, std::string text, bool immediate);
+    // True when an immediate change altered the table.
+    static bool Store(Table& table, Table& pending, const std::string& id, std::string text, bool immediate);
+    // Writes what the loaded slot still owes the file, before it is switched, unloaded or copied.
+    static void FlushSlot();
+    static bool SaveSlot();
+    // Forgets the loaded slot without writing it (deleted or reset).
+    static void DropSlot();
     static void DeferredCheck();
     static void ImmediateCheck();
     static bool TrySave(const std::function<void()>& write);
@@ -178,4 +187,9 @@ private:
 
     static std::unique_ptr<store::SavePackage> package_;
     static bool writeFailing_;
+    static bool slotOwesFile_;  // the loaded slot's table has immediate changes not yet written
+    static bool foreignValues_;  // the save came from another device model
+    static bool writesHeld_;     // ... and could not be copied aside: nothing is written
+    // Detects a save of another device model and copies it aside before any write.
+    static void CheckDeviceModel();
 };

@@ -25,7 +25,7 @@ bool ClickBoundHere(engine::Object* o) {
 }  // namespace
 
 void btnClick::Start() {
-    GuiziLinks::get().bindTap(object(), [this](engine::Object*) { Relay(); }, "onClick");
+    GuiziLinks::get().bindTap(this, object(), [this](engine::Object*) { Relay(); }, "onClick");
 }
 
 void btnClick::Relay() { minigame::SendClick1(Grandparent(object()), object()); }

@@ -82,7 +82,7 @@ void inputPasword::Start() {
         input[i] = o;
         if (!o) continue;
         text[i] = o->GetComponent<ui::InputField>();
-        L().bindTap(o, [this](engine::Object*) { EditEnd(); }, "onEditEnd");
+        L().bindTap(this, o, [this](engine::Object*) { EditEnd(); }, "onEditEnd");
     }
 }
 

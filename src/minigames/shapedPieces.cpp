@@ -178,9 +178,9 @@ void bookPT::Start() {
         if (!it) continue;
         oldPos[j] = it->localPosition().xy();
         auto& l = GuiziLinks::get();
-        l.bindTap(it, [this](engine::Object* tr) { onDrag(tr); }, "onDrag");
+        l.bindTap(this, it, [this](engine::Object* tr) { onDrag(tr); }, "onDrag");
         const int idx = static_cast<int>(j);
-        l.bindTap(it, [this, idx](engine::Object* tr) { onEndDrag(tr, idx); }, "onEndDrag");
+        l.bindTap(this, it, [this, idx](engine::Object* tr) { onEndDrag(tr, idx); }, "onEndDrag");
     }
     colider = object()->FindChild("colider");
     engine::Ref<engine::Object> places = colider;

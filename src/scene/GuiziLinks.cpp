@@ -115,9 +115,10 @@ GuiziLinks Defaults() {
     l.getMiaoshuInfo = [](const std::string& n) { return readItemData::getMiaoshuInfo(n); };
     l.setUiShow = [](bool shown) { PanelManager::SetCloseUpShown(shown); };
 
-    l.bindTap = [](engine::Object* go, std::function<void(engine::Object*)> handler, const std::string& nType) {
+    l.bindTap = [](const engine::Component* owner, engine::Object* go, std::function<void(engine::Object*)> handler,
+                   const std::string& nType) {
         if (nType == "ButtononClick") go->GetOrAddComponent<ui::Button>();
-        NewEventInterface::AddOnEvent(go, std::move(handler), nType);
+        NewEventInterface::AddOnEvent(owner, go, std::move(handler), nType);
     };
 
     // Close-ups use UI images, scene views may use sprite renderers.

@@ -63,8 +63,10 @@ struct GuiziLinks {
     // Panel shown for an item close-up while it is open.
     std::function<void(bool shown)> setUiShow;
 
-    // ---- taps ("onClick" plain pointer click, "ButtononClick" button click)
-    std::function<void(engine::Object* go, std::function<void(engine::Object*)> handler, const std::string& nType)>
+    // ---- taps ("onClick" plain pointer click, "ButtononClick" button click); the
+    // binding dies with owner, the component binding it
+    std::function<void(const engine::Component* owner, engine::Object* go, std::function<void(engine::Object*)> handler,
+                       const std::string& nType)>
         bindTap;
 
     // ---- pictures and texts of objects

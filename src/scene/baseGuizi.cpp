@@ -131,7 +131,7 @@ void baseGuizi::PlayVoice(const std::string& name) { L().playSound(name.empty() 
 
 void baseGuizi::BindTap(engine::Object* go, std::function<void(engine::Object*)> handler, bool asButton) {
     if (!go) return;
-    L().bindTap(go, std::move(handler), asButton ? "ButtononClick" : "onClick");
+    L().bindTap(this, go, std::move(handler), asButton ? "ButtononClick" : "onClick");
 }
 
 // ------------------------------------------------------------------ lifecycle
@@ -153,6 +153,14 @@ void baseGuizi::Awake() {
 }
 
 void baseGuizi::OnDisable() {
+    // A shrink-out cut short (its panel hidden) ends as it would have: hidden, at
+    // scale 0 and faded, so a panel shown again does not show it half grown.
+    if (shrinking_) {
+        shrinking_ = false;
+        object()->SetLocalScale({0, 0, 1});
+        if (L().hasPicture(object())) L().setPictureAlpha(object(), 0);
+        if (!object()->destroying()) object()->SetActive(false);
+    }
     // A tap close cut short by a hidden or destroyed panel still counts as closed.
     if (closing_) {
         closing_ = false;
@@ -175,8 +183,10 @@ void baseGuizi::returnBtnClose(engine::Object*) {
 
 void baseGuizi::ShrinkAndHide(bool saveWhenDone) {
     closing_ = saveWhenDone;
+    shrinking_ = true;
     guiziAnim::ScaleTo(this, object(), 0, 0.3f, guiziAnim::Ease::InBack, [this, saveWhenDone] {
         closing_ = false;
+        shrinking_ = false;
         object()->SetActive(false);
         if (saveWhenDone && !saveOpenInfoKey.empty())
             L().ChangeOPState(saveOpenInfoKey, LevelInGame, sceneInGame, false);

@@ -145,4 +145,5 @@ private:
     std::map<int, EventHandler> overEvent_;
     int nextOverToken_ = 0;
     bool closing_ = false;
+    bool shrinking_ = false;  // a shrink-out is on its way to hiding the op
 };

@@ -70,7 +70,7 @@ void guiziContl::Start() {
     if (!returnBtn)
         engine::Log::Info("请设置返回按钮");
     else
-        L().bindTap(returnBtn.get(), [this](engine::Object* tr) { Click(tr); }, "onClick");
+        L().bindTap(this, returnBtn.get(), [this](engine::Object* tr) { Click(tr); }, "onClick");
     isInit = true;
     if (levelInGame == 0) levelInGame = GameManager::cur_level;
     initChildRoot();
@@ -133,7 +133,7 @@ void guiziContl_Event::Read(engine::Fields& f) {
 void guiziContl_Event::Start() {
     returnBtn = object()->FindChild("return");
     root = object();
-    if (returnBtn) L().bindTap(returnBtn.get(), [this](engine::Object* tr) { Click(tr); }, "onClick");
+    if (returnBtn) L().bindTap(this, returnBtn.get(), [this](engine::Object* tr) { Click(tr); }, "onClick");
     CallObj = FindCaller(CallObjName, openOverMethod);
     isInit = true;
     if (levelInGame == 0) levelInGame = GameManager::cur_level;
@@ -170,7 +170,7 @@ void Event_guiziContl::Awake() {
     if (returnBtn) returnBtn->SetActive(false);
     root = object()->FindChild("root");
     if (root && !isScaleZero) root->SetLocalScale({0, 0, 1});
-    if (returnBtn) L().bindTap(returnBtn.get(), [this](engine::Object* tr) { Click(tr); }, "onClick");
+    if (returnBtn) L().bindTap(this, returnBtn.get(), [this](engine::Object* tr) { Click(tr); }, "onClick");
     CallObj = FindCaller(CallObjName, openOverMethod);
     isInit = true;
     initChildRoot();

@@ -59,7 +59,7 @@ void common_show_zhi::Start() {
     btn_return = object()->FindChild("return");
     if (btn_return) {
         btn_return->SetActive(false);  // shown when the picture has grown in
-        L().bindTap(btn_return.get(), [this](engine::Object* go) { Click(go); }, "onClick");
+        L().bindTap(this, btn_return.get(), [this](engine::Object* go) { Click(go); }, "onClick");
     }
     image = object()->FindChild("image");
     miaoshu = object()->FindChild("miaoshu");
@@ -106,7 +106,7 @@ void common_show_look::Start() {
     btn_return = object()->FindChild("return");
     if (btn_return) {
         btn_return->SetActive(false);
-        L().bindTap(btn_return.get(), [this](engine::Object* go) { Click(go); }, "onClick");
+        L().bindTap(this, btn_return.get(), [this](engine::Object* go) { Click(go); }, "onClick");
     }
     image = object()->FindChild("image");
     show();
@@ -141,7 +141,7 @@ void zhi1OBJCC::Start() {
     btn_return = object()->FindChild("return");
     image = object()->FindChild("image");
     show();
-    if (btn_return) L().bindTap(btn_return.get(), [this](engine::Object* go) { Click(go); }, "onClick");
+    if (btn_return) L().bindTap(this, btn_return.get(), [this](engine::Object* go) { Click(go); }, "onClick");
 }
 
 void zhi1OBJCC::show() {

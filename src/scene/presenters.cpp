@@ -150,7 +150,7 @@ void scrollTextPanel::ScrollTo(float seconds) {
 void scrollTextPanel::showOverText(int id) {
     std::string s = otherInfo::getInfo(id);
     for (size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
-    if (Object* b = Button()) L().bindTap(b, [this](Object* btn) { Click(btn); }, "ButtononClick");
+    if (Object* b = Button()) L().bindTap(this, b, [this](Object* btn) { Click(btn); }, "ButtononClick");
     auto* t = text ? text->GetComponent<ui::Text>() : nullptr;
     if (t) t->SetText(s);
     const float preferred = t ? t->preferredHeight() : 0.f;
@@ -336,7 +336,7 @@ void showXiongShou::OnEnable() {
 
 void showTip_over::OnEnable() {
     gotohome = object()->FindChild("gotohome");
-    if (Object* g = gotohome.lock()) L().bindTap(g, [this](Object* b) { click(b); }, "ButtononClick");
+    if (Object* g = gotohome.lock()) L().bindTap(this, g, [this](Object* b) { click(b); }, "ButtononClick");
     if (Object* t = object()->FindChild("Text")) L().setText(t, std::to_string(Prefs::GetInt("deadTimer", 0) + 1000));
     Ref<Object> g(gotohome);
     timerManager::GetInstance()->addTimer(4.f, [g](int, const std::any&) {
@@ -366,7 +366,7 @@ void clickCLP::Read(engine::Fields& f) {
 
 void clickCLP::Start() {
     if (Object* b = click.lock())
-        L().bindTap(b, [this](Object*) {
+        L().bindTap(this, b, [this](Object*) {
             Object* panel = LoadUnder("Prefabs/Anim/陈列品调文字", "Canvas_ui/Root");
             if (auto* s = panel ? panel->GetComponent<showCLPText>() : nullptr) s->showOverText(id);
         }, "ButtononClick");
@@ -376,5 +376,5 @@ void clickMFS::Read(engine::Fields& f) { f.GetRef("click", click); }
 
 void clickMFS::Start() {
     if (Object* b = click.lock())
-        L().bindTap(b, [](Object*) { LoadUnder("Prefabs/Anim/魔法书", "Canvas_ui/Root"); }, "ButtononClick");
+        L().bindTap(this, b, [](Object*) { LoadUnder("Prefabs/Anim/魔法书", "Canvas_ui/Root"); }, "ButtononClick");
 }

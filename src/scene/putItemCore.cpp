@@ -55,8 +55,12 @@ void putItemCore::Fly(engine::Object* slot, engine::Object* flyTo, engine::Objec
                           });
     }
     engine::Ref<engine::Object> placeRef(place);
-    timerManager::GetInstance()->addTimer(
-        options.seconds, 0.f, Guarded(op_, [placeRef, landed](baseGuizi*) { landed(placeRef.lock()); }), placeRef);
+    ++flying_;
+    timerManager::GetInstance()->addTimer(options.seconds, 0.f, Guarded(op_, [this, placeRef, landed](baseGuizi*) {
+                                              --flying_;
+                                              landed(placeRef.lock());
+                                          }),
+                                          placeRef);
 }
 
 void putItemCore::Fly(engine::Object* slot, engine::Object* flyTo, engine::Object* place,
@@ -166,7 +170,9 @@ void putItemCore::Landed(engine::Object* place, bool animPut, const bool& over,
     }
     if (over) return;
     if (!full()) {
-        ClearPending();
+        // Another put still in the air may fill the set; its pending mark must stay
+        // in the save in case the target goes before that one lands.
+        if (flying_ == 0) ClearPending();
         return;
     }
     if (animPut)

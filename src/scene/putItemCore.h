@@ -87,4 +87,5 @@ private:
     std::string PendingKey() const;
     baseGuizi* op_;
     engine::Ref<engine::Object> flyCopy_;
+    int flying_ = 0;  // put flights not landed yet
 };

@@ -324,7 +324,7 @@ void RobotBubble::OnEnable() {
 }
 
 void RotbotClick::Start() {
-    L().bindTap(object(), [this](Object* go) { Click(go); }, "onClick");
+    L().bindTap(this, object(), [this](Object* go) { Click(go); }, "onClick");
 }
 
 void RotbotClick::Click(Object* go) {

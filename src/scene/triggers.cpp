@@ -376,7 +376,7 @@ void exitTX::Start() { L().lastPanel(false, false); }
 
 void returnOnly::Start() {
     return_btn = object()->FindChild("return");
-    if (Object* b = return_btn.lock()) L().bindTap(b, [this](Object* tr) { Click(tr); }, "onClick");
+    if (Object* b = return_btn.lock()) L().bindTap(this, b, [this](Object* tr) { Click(tr); }, "onClick");
 }
 
 void returnOnly::Click(Object* tr) {
@@ -400,7 +400,7 @@ void Event_phone::Start() {
         if (auto* go = std::any_cast<Object*>(&a)) Click(*go);
     });
     if (Object* b = return_btn.lock())
-        L().bindTap(b, [this](Object* go) { object()->SendMessage("Click", std::any(go)); }, "onClick");
+        L().bindTap(this, b, [this](Object* go) { object()->SendMessage("Click", std::any(go)); }, "onClick");
     L().setText(te.lock(), TextFor(L().systemLanguage()));
 }
 

@@ -70,7 +70,7 @@ void Joystick::Read(engine::Fields& f) {
 
 void Joystick::Start() {
     if (object()->parent()) jump = object()->parent()->FindChild("jump");
-    if (Object* j = jump.lock()) GuiziLinks::get().bindTap(j, [this](Object* tr) { jumpClick(tr); }, "onClick");
+    if (Object* j = jump.lock()) GuiziLinks::get().bindTap(this, j, [this](Object* tr) { jumpClick(tr); }, "onClick");
     selfDefaultPosition = object()->position();
     Object* knob = joystick.lock();
     auto* canvas = knob ? knob->GetComponentInParent<ui::Canvas>() : object()->GetComponentInParent<ui::Canvas>();

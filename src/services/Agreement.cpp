@@ -30,7 +30,7 @@ void Agreement::Start() {
         engine::Object* o = ref.lock();
         ui::Button* b = o ? o->GetComponent<ui::Button>() : nullptr;
         if (!b) return;
-        b->onClick().AddListener([this, fn] { (this->*fn)(); });
+        b->onClick().AddListener(engine::Owned(this, [this, fn] { (this->*fn)(); }));
     };
     bind(agree_btn, &Agreement::OnClickAgreeBtn);
     bind(agree_not_btn, &Agreement::OnClickAgreeNotBtn);

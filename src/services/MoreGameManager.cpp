@@ -62,6 +62,7 @@ void MoreGameManager::OnDestroy() {
     for (int id : iconRequests_) HttpClient::Cancel(id);
     listRequest_ = 0;
     iconRequests_.clear();
+    iconQueue_.clear();
 }
 
 std::string MoreGameManager::ListUrl(const std::tm& now) {
@@ -134,7 +135,9 @@ void MoreGameManager::ParseList(const std::string& text) {
 
 void MoreGameManager::DownloadIcons() {
     iconsAnswered_ = 0;
-    const std::tm now = services::localClock::Now();
+    iconsInFlight_ = 0;
+    iconQueue_.clear();
+    iconStamp_ = services::localClock::Now();
     const std::string dir = engine::App::dataPath() + "/moregame";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -146,14 +149,26 @@ void MoreGameManager::DownloadIcons() {
             NextFrame([this] { IconDone(); });
             continue;
         }
+        iconQueue_.push_back(key);
+    }
+    RequestIcons();
+}
+
+void MoreGameManager::RequestIcons() {
+    const std::string dir = engine::App::dataPath() + "/moregame";
+    // A long list must not open a connection per entry at once.
+    while (iconsInFlight_ < kIconRequestsInFlight && !iconQueue_.empty()) {
+        const std::string index = iconQueue_.front();
+        iconQueue_.pop_front();
         platform::net::Request r;
-        r.url = IconUrl(key, now);
+        r.url = IconUrl(index, iconStamp_);
         r.maxReplyBytes = 2u << 20;
         engine::Ref<MoreGameManager> self(this);
-        const std::string index = key;
+        ++iconsInFlight_;
         iconRequests_.push_back(HttpClient::Send(std::move(r), [self, index, dir](const platform::net::Response& resp) {
             MoreGameManager* me = self.lock();
             if (!me) return;
+            --me->iconsInFlight_;
             int k = 0;
             if (resp.transportError() || resp.status != 200 || !IsPng(resp.body)) {
                 // The item shows without its picture; the list still completes.
@@ -172,6 +187,7 @@ void MoreGameManager::DownloadIcons() {
                     Log::Error("更多游戏图标无法保存: " + index);
                 }
             }
+            me->RequestIcons();
             me->IconDone();
         }));
     }

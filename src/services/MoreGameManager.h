@@ -2,6 +2,7 @@
 // The more-games list: a list of the maker's other games and one icon per game,
 // downloaded once per run from the maker's config server.
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,12 +45,19 @@ public:
     void ParseList(const std::string& text);
 
     bool downloading() const { return listRequest_ != 0; }
+    // Icon requests open at once at most.
+    static constexpr int kIconRequestsInFlight = 6;
 
 private:
     void Report(bool value);
     void DownloadIcons();
+    // Starts queued icon requests up to the limit in flight.
+    void RequestIcons();
     void IconDone();
     int listRequest_ = 0;
     std::vector<int> iconRequests_;
     size_t iconsAnswered_ = 0;
+    std::deque<std::string> iconQueue_;  // indices whose icon is not asked for yet
+    int iconsInFlight_ = 0;
+    std::tm iconStamp_{};  // the cache stamp of this round
 };

@@ -4,8 +4,10 @@
 #include <pugixml.hpp>
 
 #include <cctype>
+#include <chrono>
 #include <ctime>
 #include <memory>
+#include <string_view>
 
 #include "platform/engine/Log.h"
 #include "platform/net/HttpClient.h"
@@ -91,11 +93,20 @@ bool NetworkManager::ParseHttpDate(const std::string& s, DateTime& out) {
 
 bool NetworkManager::ParseTimeServiceBody(const std::string& body, DateTime& out) {
     if (body.size() < 3) return false;
-    const std::string digits = body.substr(2);
-    if (digits.size() > 15) return false;  // past year 33000: not a clock
+    // The number may come with white space around it (the service ends it with a line feed).
+    std::string_view digits(body);
+    digits.remove_prefix(2);
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!digits.empty() && space(digits.front())) digits.remove_prefix(1);
+    while (!digits.empty() && space(digits.back())) digits.remove_suffix(1);
+    if (digits.empty()) return false;
+    // Past the clock's last representable instant it is not a time.
+    const long long maxMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(DateTime::max().time_since_epoch()).count();
     long long ms = 0;
     for (char c : digits) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        if (ms > (maxMs - (c - '0')) / 10) return false;
         ms = ms * 10 + (c - '0');
     }
     out = DateTime(std::chrono::milliseconds(ms));

@@ -96,10 +96,11 @@ void moreGamePanel::Build() {
             Object::Destroy(copy);
             continue;
         }
-        if (auto* img = image->GetComponent<ui::Image>()) img->SetSprite(m->iconInfo[k]);
-        NewEventInterface::AddOnEvent(image, [this](Object* go) { Click(go); }, "ButtononClick");
+        if (auto it = m->iconInfo.find(k); it != m->iconInfo.end())
+            if (auto* img = image->GetComponent<ui::Image>()) img->SetSprite(it->second);
+        NewEventInterface::AddOnEvent(this, image, [this](Object* go) { Click(go); }, "ButtononClick");
         if (Object* go = image->FindChild("goto"))
-            NewEventInterface::AddOnEvent(go, [this](Object* g) { Click1(g); }, "ButtononClick");
+            NewEventInterface::AddOnEvent(this, go, [this](Object* g) { Click1(g); }, "ButtononClick");
         image->SetName(std::to_string(k));
         copy->SetActive(true);
         copy->SetParent(list, false);

@@ -113,7 +113,7 @@ void VerifiegMgr::Awake() {
             Log::Info(std::string("实名认证界面缺少按钮: ") + path);
             return nullptr;
         }
-        b->onClick().AddListener(fn);
+        b->onClick().AddListener(engine::Owned(this, fn));
         return b;
     };
     bind("Verified_Input/Quit", [this] { OnclickQuit(); });

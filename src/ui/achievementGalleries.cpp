@@ -58,7 +58,7 @@ void showCJPanel_home::Read(engine::Fields& f) {
 void showCJPanel_home::Awake() {
     instance = this;
     if (Object* c = close.lock()) {
-        NewEventInterface::AddOnEvent(c, [this](Object*) {
+        NewEventInterface::AddOnEvent(this, c, [this](Object*) {
             dialogCommon::PlayBtnSound();
             Object::Destroy(object());
         });
@@ -146,7 +146,7 @@ void showCJItemInfo::Start() {
     Object* c = click.lock();
     if (c) {
         c->GetOrAddComponent<ui::Button>();
-        NewEventInterface::AddOnEvent(c, [this](Object*) { onClick(); }, "ButtononClick");
+        NewEventInterface::AddOnEvent(this, c, [this](Object*) { onClick(); }, "ButtononClick");
     }
     dialogCommon::EnsureTables();
     if (Named())
@@ -169,9 +169,9 @@ void ChengjiuPanel::Awake() {
 }
 
 void ChengjiuPanel::Start() {
-    NewEventInterface::AddOnEvent(object(), [this](Object* go) { Click(go); }, "onClick");
+    NewEventInterface::AddOnEvent(this, object(), [this](Object* go) { Click(go); }, "onClick");
     if (Object* r = root.lock())
-        for (Object* slot : r->Children()) NewEventInterface::AddOnEvent(slot, [this](Object* go) { Click(go); }, "onClick");
+        for (Object* slot : r->Children()) NewEventInterface::AddOnEvent(this, slot, [this](Object* go) { Click(go); }, "onClick");
 }
 
 void ChengjiuPanel::OnEnable() { Refresh(); }

@@ -87,7 +87,7 @@ void showCLPPanel_home::Read(engine::Fields& f) {
 
 void showCLPPanel_home::Start() {
     for (Object* b : {close.lock(), lastBtn.lock(), nextBtn.lock()})
-        if (b) NewEventInterface::AddOnEvent(b, [this](Object* go) { Click(go); });
+        if (b) NewEventInterface::AddOnEvent(this, b, [this](Object* go) { Click(go); });
     index = 1;
     Object* strip = content.lock();
     Object* waiting = itemRoot.lock();
@@ -134,7 +134,7 @@ void showCLPPanel_home::Move() {
         setBtn();
         return;
     }
-    tw::MoveLocalX(content, -weight * static_cast<float>(cur_maxShow - 1), 0.5f)->OnComplete([this] { setBtn(); });
+    tw::MoveLocalX(content, -weight * static_cast<float>(cur_maxShow - 1), 0.5f)->OnComplete(engine::Owned(this, [this] { setBtn(); }));
 }
 
 void showCLPPanel_home::setBtn() {
@@ -158,7 +158,7 @@ void endPanel::Read(engine::Fields& f) {
 
 void endPanel::Start() {
     if (Object* c = close.lock())
-        NewEventInterface::AddOnEvent(c, [this](Object*) {
+        NewEventInterface::AddOnEvent(this, c, [this](Object*) {
             dialogCommon::PlayBtnSound();
             Object::Destroy(object());
         });

@@ -107,9 +107,9 @@ void voicePanel::Awake() {
         }
         s->SetValueWithoutNotify(audio->GetVolume(o->name() == "mainVoice"));
         engine::Ref<Object> so(o);
-        s->onValueChanged().AddListener([this, so](float v) {
+        s->onValueChanged().AddListener(engine::Owned(this, std::function<void(float)>([this, so](float v) {
             if (Object* slider = so.lock()) onSliderChang(slider, v);
-        });
+        })));
     }
     dialogCommon::GrowIn(root.lock());
 }

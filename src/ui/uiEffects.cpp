@@ -103,11 +103,11 @@ void showGX::Start() {
     if (Object* r = root.lock()) startPOS = r->localPosition();
     if (Object* b = about_btn.lock()) {
         b->GetOrAddComponent<ui::Button>();
-        NewEventInterface::AddOnEvent(b, [this](Object*) { Open(); }, "ButtononClick");
+        NewEventInterface::AddOnEvent(this, b, [this](Object*) { Open(); }, "ButtononClick");
     }
     if (Object* b = closeBtn.lock()) {
         b->GetOrAddComponent<ui::Button>();
-        NewEventInterface::AddOnEvent(b, [this](Object*) { Close(); }, "ButtononClick");
+        NewEventInterface::AddOnEvent(this, b, [this](Object*) { Close(); }, "ButtononClick");
     }
 }
 
@@ -121,10 +121,10 @@ void showGX::Open() {
 void showGX::Close() {
     if (isClick || !root) return;
     isClick = true;
-    tw::MoveLocalX(root, startPOS.x, 0.5f)->SetEase(tw::Ease::InBack)->OnComplete([this] {
+    tw::MoveLocalX(root, startPOS.x, 0.5f)->SetEase(tw::Ease::InBack)->OnComplete(engine::Owned(this, [this] {
         if (Object* r = root.lock()) r->SetActive(false);
         isClick = false;
-    });
+    }));
 }
 
 // ------------------------------------------------------------------ loading dots
@@ -138,7 +138,7 @@ void loadingText::Type() {
     ui::Text* t = tt.lock();
     if (!t) return;
     t->SetText("");
-    dt = tw::TypeText(t, ".....", 1.f)->OnComplete([this] { Type(); });
+    dt = tw::TypeText(t, ".....", 1.f)->OnComplete(engine::Owned(this, [this] { Type(); }));
 }
 
 void loadingText::OnDestroy() {

@@ -6,6 +6,10 @@
 
 #include "core/EventInterface.h"
 #include "core/NewEventInterface.h"
+#include "core/SQLiteTT.h"
+#include "core/SaveHandler.h"
+#include "platform/tween/ObjectTweens.h"
+#include "scene/putItem_sceneTargets.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Resources.h"
@@ -43,6 +47,27 @@ public:
     }
 };
 ENGINE_COMPONENT(ClickReceiver, "ClickReceiver");
+
+// Hangs callbacks that capture itself on objects it does not own.
+class Listener : public engine::Component {
+public:
+    Listener(Object* tapTarget, Object* button, Object* moved) : tapTarget(tapTarget), button(button), moved(moved) {}
+    void Awake() override {
+        NewEventInterface::AddOnEvent(this, tapTarget, [this](Object*) { Hit("tap"); });
+        button->GetComponent<ui::Button>()->onClick().AddListener(engine::Owned(this, [this] { Hit("button"); }));
+        engine::tween::MoveLocalX(moved, 10, 0.2f)->OnComplete(engine::Owned(this, [this] { Hit("tween"); }));
+    }
+
+private:
+    void Hit(const char* what) {
+        ++hits_;
+        Heard().push_back(what);
+    }
+    Object* tapTarget;
+    Object* button;
+    Object* moved;
+    int hits_ = 0;
+};
 
 class BindingTest : public ::testing::Test {
 protected:
@@ -184,4 +209,49 @@ TEST_F(BindingTest, NamedMessageReachesComponentsWithTheMethod) {
     EventInterface::AddOnEvent(btn, panel, "Click", "OnBeginDrag");
     Drag(*eng, {640, 360}, {700, 360}, 2);
     EXPECT_TRUE(Heard().empty());
+}
+
+// Callbacks owned by the component making them die with it, even when what they
+// hang on (a tap target, a button, a tweened object) lives on.
+TEST_F(BindingTest, CallbacksDieWithTheComponentThatMadeThem) {
+    Object* b = MakeRect("button", canvas, 300, 200, 100, 60);
+    b->AddComponent<ui::Button>();
+    Object* moved = Object::Create("moved");
+    Object* holder = Object::Create("holder");
+    holder->AddComponent<Listener>(btn, b, moved);
+    Tap(*eng, 640, 360);
+    Tap(*eng, 300, 200);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"tap", "button"}));
+
+    Heard().clear();
+    Object::Destroy(holder);  // before its tween is over
+    eng->Frame(kFrame);
+    Tap(*eng, 640, 360);
+    Tap(*eng, 300, 200);
+    eng->Step(1.f);
+    EXPECT_TRUE(Heard().empty()) << Heard().front();
+}
+
+// A put target binds taps on objects outside its own subtree; once the target's
+// object is destroyed a tap on them does nothing.
+TEST_F(BindingTest, APutTargetsTapsOnOutsideObjectsEndWithIt) {
+    // The state store, as the home screen and the play scene open it.
+    SaveHandler::Initialize();
+    ad_SQL::GetInstance();
+    eng.AddContent("t/rack.json", R"({"name": "rack", "children": [{"name": "t0"},
+        {"name": "op", "components": [{"type": "putItem_op_canGet_s10OP", "useItems": "a",
+          "saveCanGetPutOpIndex": "rack", "click_btn": ["t0"]}]}]})");
+    Object* rack = engine::Resources::Instantiate("t/rack", canvas);
+    Object* t0 = rack->FindChild("t0");
+    t0->SetSizeDelta({200, 100});
+    t0->AddComponent<ui::Image>();
+    eng->Frame(kFrame);
+    Tap(*eng, 640, 360);
+    EXPECT_TRUE(engine::Log::Contains("has no place 0"));  // the op heard the tap
+
+    engine::Log::ClearHistory();
+    Object::Destroy(rack->FindChild("op"));
+    eng->Frame(kFrame);
+    Tap(*eng, 640, 360);
+    EXPECT_FALSE(engine::Log::Contains("has no place"));
 }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "CoreTestEngine.h"
 #include "core/SceneLoadManager.h"
@@ -74,6 +77,14 @@ TEST(GameManagerStarts, OnlyTheThirdStartAsksForARating) {
         EXPECT_EQ(engine::Time::targetFrameRate(), 30);
         EXPECT_TRUE(gm->object()->keptAcrossScenes());
     }
+}
+
+TEST(GameManagerStarts, TheCountStopsAtTheLargestInt) {
+    CoreEngine app;
+    Prefs::SetInt("startTimes", std::numeric_limits<int>::max());
+    GameManager::GetInstance();
+    app->Step(0.2f);
+    EXPECT_EQ(Prefs::GetInt("startTimes", 0), std::numeric_limits<int>::max());
 }
 
 TEST(GameManagerPointers, FreshInstallDefaultsAndStoredChapterKeys) {

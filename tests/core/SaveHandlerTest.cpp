@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -48,6 +49,14 @@ protected:
         return p.Load<SaveHandler::Table>("sys", {});
     }
     void Frame() { (*eng)->Frame(1.f / 30); }
+    // The save file's moved-aside copies, oldest first.
+    std::vector<std::string> BadCopies() const {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(eng->data()))
+            if (e.path().string().rfind(File() + ".bad-", 0) == 0) out.push_back(e.path().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     std::unique_ptr<TestEngine> eng;
 };
 
@@ -194,8 +203,6 @@ TEST_F(SaveHandlerTest, UnreadableFileIsKeptAsideAndTheRunStartsEmpty) {
     for (auto& [what, make] : damage) {
         SCOPED_TRACE(what);
         fs::remove_all(File());
-        fs::remove_all(File() + ".bad");
-        fs::create_directory(File() + ".bad");  // an older one is replaced
         make();
         Log::ClearHistory();
         Run();
@@ -203,11 +210,64 @@ TEST_F(SaveHandlerTest, UnreadableFileIsKeptAsideAndTheRunStartsEmpty) {
         EXPECT_EQ(SaveHandler::systemDataDic->size(), 1u);
         EXPECT_TRUE(SaveHandler::IsNewPlayer);
         EXPECT_TRUE(SaveHandler::IsNewUpdatedPlayer);
-        EXPECT_TRUE(fs::exists(File() + ".bad"));
-        EXPECT_TRUE(Log::Contains(File() + ".bad"));
+        const auto copies = BadCopies();
+        ASSERT_FALSE(copies.empty());
+        EXPECT_TRUE(Log::Contains("moved aside as " + copies.back()));
         Frame();
         EXPECT_EQ(OnDisk().size(), 1u);
     }
+    EXPECT_EQ(BadCopies().size(), 3u);  // the newest three of five
+}
+
+// A save of another device model: said once, copied aside before anything is
+// written, played on the defaults; values left alone read again on the old model.
+TEST_F(SaveHandlerTest, ASaveOfAnotherDeviceModelIsCopiedAsideBeforeAnyWrite) {
+    auto copies = [&] {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(eng->data()))
+            if (e.path().string().rfind(File() + ".other-model-", 0) == 0) out.push_back(e.path().string());
+        return out;
+    };
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    Run();
+    SaveHandler::SetSystemData("gold", 50, true);
+    SaveHandler::SetSystemData("name", std::string("ann"), true);
+    Frame();
+    const std::string old = bytes(File());
+
+    eng->AddContent("settings.json", R"({"deviceModel": "Tablet"})");
+    Log::ClearHistory();
+    Run();
+    int said = 0, perValue = 0;
+    for (auto& line : Log::History()) {
+        said += line.find("another device model") != std::string::npos;
+        perValue += line.find("cannot be read (") != std::string::npos;
+    }
+    EXPECT_EQ(said, 1);
+    EXPECT_TRUE(Log::Contains("\"Tablet\""));
+    EXPECT_TRUE(Log::Contains("\"" + engine::App::productName() + "\""));
+    ASSERT_EQ(copies().size(), 1u);
+    EXPECT_EQ(bytes(copies()[0]), old);
+    EXPECT_EQ(SaveHandler::GetSystemData("gold", 0), 0);
+    EXPECT_EQ(perValue, 0);
+    SaveHandler::SetSystemData("gold", 7, true);
+    Frame();
+    EXPECT_EQ(SaveHandler::GetSystemData("gold", 0), 7);
+
+    // Back on the old model: what this run left alone reads again.
+    eng->AddContent("settings.json", R"({"deviceModel": "Desktop"})");
+    Run();
+    EXPECT_EQ(SaveHandler::GetSystemData("name", std::string()), "ann");
+    // Later damage never removes the copies.
+    const auto kept = copies();
+    for (int i = 0; i < 4; ++i) {
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << "damaged";
+        Run();
+    }
+    EXPECT_EQ(copies(), kept);
 }
 
 TEST_F(SaveHandlerTest, FailedWriteStaysPendingAndIsRetried) {
@@ -273,6 +333,46 @@ TEST_F(SaveHandlerTest, SlotTables) {
     store::SavePackage p({File(), engine::App::productName()});
     EXPECT_FALSE(p.HasKey("data_2"));
     EXPECT_FALSE(p.HasKey("data_3"));
+}
+
+// Changes of a slot made in the frame it is switched, unloaded or copied reach the file.
+TEST_F(SaveHandlerTest, SlotChangesSurviveASwitchInTheSameFrame) {
+    Run();
+    auto slotValue = [&](int slot) {
+        store::SavePackage p({File(), engine::App::productName()});
+        auto t = p.Load<SaveHandler::GroupTable>(SaveHandler::SlotKey(slot), {});
+        return t[0].count("t") ? SaveHandler::Decode<int>("t", t[0]["t"]).value_or(-1) : -1;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> switches = {
+        {"load another", [] { SaveHandler::LoadTempData(8); }},
+        {"unload", [] { SaveHandler::UnloadTempData(); }},
+    };
+    int value = 10;
+    for (auto& [what, change] : switches) {
+        SCOPED_TRACE(what);
+        SaveHandler::LoadTempData(1);
+        SaveHandler::SetTempData("t", ++value, 0, true);
+        change();
+        Frame();
+        EXPECT_EQ(slotValue(1), value);
+        // Applied deferred changes too.
+        SaveHandler::LoadTempData(1);
+        SaveHandler::SetTempData("t", ++value, 0, false);
+        SaveHandler::ApplyChangesToDatabase();
+        change();
+        Frame();
+        EXPECT_EQ(slotValue(1), value);
+    }
+
+    // A copy onto itself keeps the slot; a copy of the loaded slot takes its latest changes.
+    SaveHandler::LoadTempData(1);
+    SaveHandler::CopyTempDataTable(1, 1);
+    Frame();
+    EXPECT_EQ(slotValue(1), value);
+    EXPECT_EQ(SaveHandler::GetTempData("t", 0, 0), value);
+    SaveHandler::SetTempData("t", ++value, 0, true);
+    SaveHandler::CopyTempDataTable(1, 5);
+    EXPECT_EQ(slotValue(5), value);
 }
 
 TEST_F(SaveHandlerTest, ResetKeepsHistoryAndCarriedTexts) {

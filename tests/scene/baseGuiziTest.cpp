@@ -313,3 +313,53 @@ TEST_F(SceneOps, HideSelfSavesAtOnceAndAClosableOpShrinksFirst) {
     EXPECT_FALSE(OP("watch2", 1, true));
     EXPECT_FALSE(child2->activeSelf());
 }
+
+// A shrink-out cut short by hiding its panel finishes the hide: shown again, the
+// panel does not show the op half grown.
+TEST_F(SceneOps, AShrinkCutShortByAHiddenPanelStillHides) {
+    const std::vector<std::pair<const char*, std::function<void(baseGuizi*)>>> starts = {
+        {"hide self when done", [](baseGuizi* op) { op->onOpen(); }},
+        {"tap close", [](baseGuizi* op) { op->Click_base(op->object()); }},
+    };
+    for (auto& [what, start] : starts) {
+        SCOPED_TRACE(what);
+        Object* panel = Object::Create("panel");
+        auto* op = MakeOp("shelf");
+        op->object()->SetParent(panel);
+        op->saveOpenInfoKey = "shelf";
+        op->isCanClose = true;
+        op->完成后是否隐藏自己 = true;
+        Frame();
+        start(op);
+        Step(0.1f);
+        panel->SetActive(false);
+        Step(0.5f);
+        panel->SetActive(true);
+        Frame();
+        EXPECT_FALSE(op->object()->activeSelf());
+        EXPECT_EQ(op->object()->localScale().x, 0.f);
+        EXPECT_FALSE(OP("shelf", 1, true));
+        Object::Destroy(panel);
+        Frame();
+    }
+}
+
+// Quitting in the middle of a tap close: the close counts, and the save of it made
+// by the last OnDisable reaches the file.
+TEST_F(SceneOps, ATapCloseCutShortByQuittingIsSaved) {
+    Build("closable", R"({"name": "note",
+      "components": [{"type": "baseGuizi", "isCanClose": true, "saveOpenInfoKey": "note"}],
+      "children": [{"name": "return"}]})");
+    Object* note = Object::Find("note(Clone)");
+    ASSERT_NE(note, nullptr);
+    Frame();
+    SQLManager::GetInstance()->ChangeOPState("note", 4, 1, true);
+    Frame();
+    ASSERT_TRUE(Tap(note->FindChild("return")));
+    Step(0.1f);
+    EXPECT_TRUE(OP("note", 1, false));
+    // Quit without another frame.
+    app.Restart();
+    Boot();
+    EXPECT_FALSE(OP("note", 1, true));
+}

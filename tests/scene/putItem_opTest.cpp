@@ -166,6 +166,39 @@ TEST_F(PutTarget, ACloseUpSweptMidPutLosesNothing) {
     }
 }
 
+// Two puts in the air at once; the first lands on a set not yet full, then the
+// close-up goes before the second lands: the target still completes when rebuilt.
+TEST_F(PutTarget, TwoPutsInTheAirAndTheCloseUpSweptBeforeTheSecondLands) {
+    for (const char* extra : {R"("putFlyAnim": true, "animPut": true)", R"("putFlyAnim": true, "animPut": false)"}) {
+        SCOPED_TRACE(extra);
+        SQLManager::GetInstance()->DeleAll();
+        journal.clear();
+        Make(extra);
+        Select("gem");
+        TapTarget();
+        Step(0.3f);
+        Select("orb");
+        TapTarget();
+        Step(0.3f);  // the gem has landed, the orb has not
+        EXPECT_TRUE(Place("gem")->activeSelf());
+        EXPECT_FALSE(Place("orb")->activeSelf());
+        Object::Destroy(root);
+        Step(1.f);
+        EXPECT_EQ(Held("gem") + Held("orb"), 0);
+        EXPECT_EQ(Flag(4, 1, 8), -1);
+
+        Restart();
+        Make(extra);
+        EXPECT_TRUE(Place("gem")->activeSelf());
+        EXPECT_TRUE(Place("orb")->activeSelf());
+        EXPECT_EQ(Flag(4, 1, 8), 1);
+        EXPECT_EQ(Prizes(), 1);
+        EXPECT_TRUE(op->isOver);
+        Object::Destroy(root);
+        Frame();
+    }
+}
+
 TEST_F(PutTarget, PutKeysAndKeepingTheItem) {
     Make(R"("不销毁道具": true)");
     struct Case {

@@ -2,6 +2,7 @@
 // links they open, and the agreement panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -10,6 +11,7 @@
 #include "platform/engine/App.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefs.h"
+#include "platform/net/HttpClient.h"
 #include "platform/engine/Resources.h"
 #include "platform/sdk/HostBridge.h"
 #include "platform/ui/EventSystem.h"
@@ -197,6 +199,27 @@ TEST_F(ConfigServer, MoreGamesListIconsAndPanel) {
     engine::App::OpenURL("about:blank");
     ui::EventSystem::ExecutePointerClick(image->FindChild("goto"));
     EXPECT_EQ(engine::App::lastOpenedURL(), "https://studio.example/g1");
+}
+
+// A long list asks for its icons a few at a time, and still gets them all.
+TEST_F(ConfigServer, ALongListBoundsTheIconRequestsInFlight) {
+    const int entries = 300;
+    for (int i = 1; i <= entries; ++i)
+        listFile_ += "https://studio.example/g" + std::to_string(i) + "|" + std::to_string(i) + "|" +
+                     std::to_string(1000 + i) + "\n";
+    MoreGameManager* m = MoreGameManager::GetInstance();
+    eng_->Frame(1.f / 30);
+    std::vector<bool> got;
+    m->DownLoadConfig([&](bool ok) { got.push_back(ok); });
+    size_t most = 0;
+    ASSERT_TRUE(PumpUntil(*eng_, [&] {
+        most = std::max(most, platform::net::HttpClient::pending());
+        return !got.empty();
+    }, 3000));
+    EXPECT_EQ(got, std::vector<bool>{true});
+    EXPECT_LE(most, static_cast<size_t>(MoreGameManager::kIconRequestsInFlight));
+    EXPECT_EQ(m->iconInfo.size(), static_cast<size_t>(entries - 1));  // all but the broken 3
+    EXPECT_EQ(Hits(), static_cast<size_t>(entries + 1));
 }
 
 TEST_F(ConfigServer, ListLineEndsAndFailures) {

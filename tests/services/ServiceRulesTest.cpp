@@ -113,9 +113,13 @@ TEST(NetworkLookups, HttpDateIsParsedStrictly) {
                             "Tue, 07 Jun 2022 24:00:00 GMT", "Tuesday, 07-Jun-22 12:00:00 GMT", ""})
         EXPECT_FALSE(NetworkManager::ParseHttpDate(bad, t)) << bad;
 
-    ASSERT_TRUE(NetworkManager::ParseTimeServiceBody("t=1654603200123", t));
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count(), 1654603200123);
-    for (const char* bad : {"", "t=", "t=12a", "t=99999999999999999999"})
+    // The service ends its body with a line feed.
+    for (const char* good : {"t=1654603200123", "t=1654603200123\n", "t= 1654603200123\r\n"}) {
+        ASSERT_TRUE(NetworkManager::ParseTimeServiceBody(good, t)) << good;
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count(), 1654603200123);
+    }
+    // Numbers past the clock's range (17 digits and up) are no time, not an overflow.
+    for (const char* bad : {"", "t=", "t=\n", "t=12a", "t=12 3", "t=999999999999999", "t=99999999999999999999"})
         EXPECT_FALSE(NetworkManager::ParseTimeServiceBody(bad, t)) << bad;
 }
 

@@ -19,7 +19,7 @@ public:
     explicit MainRoadEngine(const std::string& firstScene = "", std::function<void(engine::AppSettings&)> tweak = {})
         : data_(MakeTempDir("mainroad")) {
         engine::Log::SetEcho(false);
-        engine::AppSettings over;
+        engine::AppSettings over = engine::App::NoOverrides();
         over.dataDir = data_;
         over.headless = true;
         over.lang = "en";

@@ -69,7 +69,7 @@ public:
         engine::Log::SetEcho(true);
     }
     void Boot() {
-        engine::AppSettings s;
+        engine::AppSettings s = engine::App::NoOverrides();
         s.contentDir = content_;
         s.dataDir = data_;
         s.lang = lang;

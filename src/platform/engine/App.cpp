@@ -64,6 +64,16 @@ std::string App::DefaultDataDir(const std::string& productName) {
     return "./data";
 }
 
+AppSettings App::NoOverrides() {
+    AppSettings o;
+    o.productName.clear();
+    o.companyName.clear();
+    o.deviceModel.clear();
+    o.appVersion.clear();
+    o.packageId.clear();
+    return o;
+}
+
 AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& overrides) {
     AppSettings s;
     s.contentDir = contentDir;
@@ -99,12 +109,11 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
     auto over = [](std::string& field, const std::string& v) {
         if (!v.empty()) field = v;
     };
-    AppSettings defaults;
-    if (overrides.productName != defaults.productName) over(s.productName, overrides.productName);
-    if (overrides.companyName != defaults.companyName) over(s.companyName, overrides.companyName);
-    if (overrides.deviceModel != defaults.deviceModel) over(s.deviceModel, overrides.deviceModel);
-    if (overrides.appVersion != defaults.appVersion) over(s.appVersion, overrides.appVersion);
-    if (overrides.packageId != defaults.packageId) over(s.packageId, overrides.packageId);
+    over(s.productName, overrides.productName);
+    over(s.companyName, overrides.companyName);
+    over(s.deviceModel, overrides.deviceModel);
+    over(s.appVersion, overrides.appVersion);
+    over(s.packageId, overrides.packageId);
     over(s.font, overrides.font);
     over(s.savePassword, overrides.savePassword);
     over(s.platformClientId, overrides.platformClientId);

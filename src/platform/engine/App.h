@@ -64,6 +64,9 @@ public:
     // Reads content/settings.json over the defaults; command-line values given in
     // overrides (non-empty fields) win.
     static AppSettings LoadSettings(const std::string& contentDir, const AppSettings& overrides);
+    // Overrides that give nothing yet: the fields with a built-in default are empty,
+    // so that a value given equal to that default still wins over settings.json.
+    static AppSettings NoOverrides();
     static SystemLanguage ParseLanguage(const std::string& tag);
     static std::string DefaultDataDir(const std::string& productName);
 

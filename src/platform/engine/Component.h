@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -91,5 +93,23 @@ private:
     std::map<std::string, MessageHandler> messages_;
     std::shared_ptr<const void> source_;  // template entry for copies
 };
+
+// Ties a callback to the component that makes it (and usually captures it): once
+// that component is gone the callback does nothing, so nothing it captured of the
+// component is touched. Without an owner the callback is kept as it is.
+template <class R, class... A>
+std::function<R(A...)> Owned(const Component* owner, std::function<R(A...)> fn) {
+    if (!owner || !fn) return fn;
+    auto life = owner->lifeToken();
+    return [life, fn = std::move(fn)](A... args) -> R {
+        if (!life->alive) return R();
+        return fn(std::forward<A>(args)...);
+    };
+}
+// The same for a lambda that takes no arguments.
+template <class F, class = std::enable_if_t<std::is_invocable_v<F>>>
+std::function<void()> Owned(const Component* owner, F fn) {
+    return Owned(owner, std::function<void()>(std::move(fn)));
+}
 
 }  // namespace engine

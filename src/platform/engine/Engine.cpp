@@ -280,6 +280,8 @@ Engine::~Engine() {
     for (Scene* s : {impl_->active.get(), impl_->persistent.get()})
         while (!s->roots_.empty()) impl_->DestroyObjectNow(s->roots_.back().get());
     impl_->routines.clear();
+    // What the last OnDisable and OnDestroy handlers saved goes out once, here.
+    impl_->RunHooks(Hook::Quit);
     impl_->hooks.clear();
     Prefs::Save();
     Prefs::Close();

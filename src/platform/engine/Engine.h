@@ -29,7 +29,9 @@ class Scene;
 class AsyncOperation;
 
 // SceneLoaded runs right after a scene's objects are built and awake, before their Start.
-enum class Hook { FixedStep, PreUpdate, PostUpdate, LateFrame, EndOfFrame, SceneLoaded };
+// Quit runs once when the engine shuts down, after every object's last callback and
+// before the preferences are written: the place for a last flush of saved state.
+enum class Hook { FixedStep, PreUpdate, PostUpdate, LateFrame, EndOfFrame, SceneLoaded, Quit };
 
 class Engine {
 public:

@@ -1,5 +1,10 @@
 #include "platform/engine/Prefs.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Files.h"
@@ -73,8 +78,16 @@ void Prefs::Save() {
         else if (auto* f = std::get_if<float>(&v)) j[k] = {{"f", *f}};
         else j[k] = {{"s", std::get<std::string>(v)}};
     }
+    std::string text;
+    try {
+        text = j.dump(1);
+    } catch (const nlohmann::json::exception&) {
+        // A key or text that is not UTF-8 cannot go into JSON as it is.
+        text = j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+        Log::Warning("preferences: a key or text is not valid UTF-8; written with replacement characters");
+    }
     std::string err;
-    if (WriteFileAtomic(s.file, j.dump(1), &err)) {
+    if (WriteFileAtomic(s.file, text, &err)) {
         s.dirty = false;
         s.writeFailed = false;
     } else if (!s.writeFailed) {
@@ -92,18 +105,32 @@ void Prefs::Open(const std::string& file) {
     s.writeFailed = false;
     auto text = ReadWholeFile(file);
     if (!text) return;
+    nlohmann::json j;
     try {
-        auto j = nlohmann::json::parse(*text);
-        for (auto& [k, v] : j.items()) {
-            if (v.contains("i")) table()[k] = v["i"].get<int>();
-            else if (v.contains("f")) table()[k] = v["f"].get<float>();
-            else if (v.contains("s")) table()[k] = v["s"].get<std::string>();
-        }
+        j = nlohmann::json::parse(*text);
+        if (!j.is_object()) throw std::runtime_error("not a JSON object");
     } catch (const std::exception& e) {
         std::string moved;
         MoveAside(file, &moved);
-        table().clear();
         Log::Error("preferences file " + file + " is damaged (" + e.what() + "); moved to " + moved);
+        return;
+    }
+    // One bad entry costs only itself.
+    auto isInt = [](const nlohmann::json& n) {
+        if (n.is_number_unsigned())
+            return n.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+        return n.is_number_integer() && n.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+               n.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    };
+    for (auto& [k, v] : j.items()) {
+        if (v.is_object() && v.contains("i") && isInt(v["i"]))
+            table()[k] = v["i"].get<int>();
+        else if (v.is_object() && !v.contains("i") && v.contains("f") && v["f"].is_number())
+            table()[k] = static_cast<float>(std::clamp(v["f"].get<double>(), -3.4e38, 3.4e38));
+        else if (v.is_object() && !v.contains("i") && !v.contains("f") && v.contains("s") && v["s"].is_string())
+            table()[k] = v["s"].get<std::string>();
+        else
+            Log::Error("preferences file " + file + ": entry \"" + k + "\" is malformed; skipped");
     }
 }
 

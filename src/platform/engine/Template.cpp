@@ -1,4 +1,7 @@
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <type_traits>
 #include <typeindex>
 
 #include "platform/engine/Component.h"
@@ -21,11 +24,24 @@ RegistryData& Registry() {
     return r;
 }
 
+// A number too large for the member is a content error, not an overflowing cast.
+template <class T>
+bool Fits(const Json& j) {
+    if (!j.is_number_float()) {
+        if constexpr (std::is_same_v<T, float>) return true;
+        if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+        const auto v = j.get<std::int64_t>();
+        return v >= std::numeric_limits<T>::lowest() && v <= std::numeric_limits<T>::max();
+    }
+    const double d = j.get<double>();
+    return d >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+           d <= static_cast<double>(std::numeric_limits<T>::max());
+}
 bool ReadFloats(const Json& j, float* out, size_t n) {
     if (!j.is_array() || j.size() < n) return false;
     for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+        if (!j[i].is_number() || !Fits<float>(j[i])) return false;
+        out[i] = static_cast<float>(j[i].get<double>());
     }
     return true;
 }
@@ -80,8 +96,8 @@ void Fields::Error(const char* key, const std::string& what) const {
         out = conv;                                  \
         return true;                                 \
     }
-FIELD_GET(int, j->is_number() || j->is_boolean(), j->is_boolean() ? (j->get<bool>() ? 1 : 0) : static_cast<int>(j->get<double>()))
-FIELD_GET(float, j->is_number(), j->get<float>())
+FIELD_GET(int, j->is_boolean() || (j->is_number() && Fits<int>(*j)), j->is_boolean() ? (j->get<bool>() ? 1 : 0) : static_cast<int>(j->get<double>()))
+FIELD_GET(float, j->is_number() && Fits<float>(*j), static_cast<float>(j->get<double>()))
 FIELD_GET(bool, j->is_boolean() || j->is_number(), j->is_boolean() ? j->get<bool>() : j->get<double>() != 0)
 FIELD_GET(std::string, j->is_string() || j->is_number(), j->is_string() ? j->get<std::string>() : j->dump())
 #undef FIELD_GET
@@ -117,7 +133,7 @@ bool ReadNumbers(Fields& f, const char* key, std::vector<T>& out) {
     bool ok = j->is_array();
     if (ok)
         for (auto& e : *j) {
-            if (!e.is_number()) {
+            if (!e.is_number() || !Fits<T>(e)) {
                 ok = false;
                 break;
             }

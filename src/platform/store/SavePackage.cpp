@@ -299,16 +299,11 @@ void SavePackage::DeleteFile() {
 }
 
 std::string SavePackage::MoveAside() {
-    const std::string bad = settings_.path + ".bad";
+    std::string bad;
     std::error_code ec;
-    if (std::filesystem::symlink_status(settings_.path, ec).type() == std::filesystem::file_type::not_found) {
-        doc_ = Raw{};
-        passwordKey_.reset();
-        return bad;
-    }
-    std::filesystem::remove_all(bad, ec);
-    if (::rename(settings_.path.c_str(), bad.c_str()) != 0) throw SaveWriteError(Errno("cannot move aside", settings_.path));
-    SyncFolderOf(settings_.path);
+    if (std::filesystem::symlink_status(settings_.path, ec).type() != std::filesystem::file_type::not_found &&
+        !engine::MoveAside(settings_.path, &bad))
+        throw SaveWriteError(Errno("cannot move aside", settings_.path));
     doc_ = Raw{};
     passwordKey_.reset();
     return bad;

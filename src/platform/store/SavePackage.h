@@ -81,8 +81,9 @@ public:
     void DeleteKey(const std::string& key);
     // Removes the file; a missing file is fine.
     void DeleteFile();
-    // Renames an unreadable file (or whatever holds its name) to path + ".bad",
-    // replacing an older one, and forgets it. Returns the new name.
+    // Moves an unreadable file (or whatever holds its name) aside (engine::MoveAside:
+    // the three newest copies are kept) and forgets it. Returns the new name, or ""
+    // when there was no file.
     std::string MoveAside();
 
     static void WriteAtomically(const std::string& path, const std::string& bytes);

@@ -205,6 +205,26 @@ TEST(Templates, ContentErrorsAreLoggedAndTheRestLoads) {
     EXPECT_EQ(Resources::Instantiate("../../etc/passwd"), nullptr);
 }
 
+// Numbers too large for the member are content errors, never an overflowing cast.
+TEST(Templates, OutOfRangeNumbersAreContentErrors) {
+    TestEngine eng;
+    const std::pair<const char*, int> cases[] = {
+        {"6.7e64", 0}, {"-6.7e64", 0}, {"3000000000", 0}, {"18446744073709551615", 0}, {"2147483647", 2147483647},
+        {"-2147483648", -2147483648}, {"12.9", 12}, {"true", 1}};
+    int n = 0;
+    for (auto [text, want] : cases) {
+        Log::ClearHistory();
+        const std::string path = "Prefabs/n" + std::to_string(n++);
+        eng.AddContent(path + ".json",
+                       std::string(R"({"name": "n", "components": [{"type": "Probe", "value": )") + text + "}]}");
+        Object* o = Resources::Instantiate(path);
+        ASSERT_NE(o, nullptr) << text;
+        EXPECT_EQ(o->GetComponent<Probe>()->value, want) << text;
+        EXPECT_EQ(Log::Contains("Probe.value"), want == 0) << text;
+        Object::DestroyImmediate(o);
+    }
+}
+
 TEST(Templates, NestedTemplatesAndCopies) {
     TestEngine eng;
     eng.AddContent("Prefabs/inner.json", R"({"name": "inner", "components": [{"type": "Probe", "tag": "in", "target": "deep"}],

@@ -35,8 +35,39 @@ TEST(Prefs, ADamagedFileIsMovedAsideAndTheGameStartsEmpty) {
     testing_support::WriteFile(eng.data() + "/prefs.json", "{broken");
     eng.Restart();
     EXPECT_FALSE(Prefs::HasKey("anything"));
-    EXPECT_TRUE(std::filesystem::exists(eng.data() + "/prefs.json.bad"));
     EXPECT_TRUE(Log::Contains("prefs.json is damaged"));
+    int copies = 0;
+    for (auto& e : std::filesystem::directory_iterator(eng.data()))
+        copies += e.path().filename().string().rfind("prefs.json.bad-", 0) == 0;
+    EXPECT_EQ(copies, 1);
+}
+
+// A wrongly typed entry is skipped with a log line; everything else loads.
+TEST(Prefs, AMalformedEntryCostsOnlyItself) {
+    TestEngine eng;
+    testing_support::WriteFile(eng.data() + "/prefs.json", R"({"gold": {"i": 250}, "tips": {"i": "many"},
+        "big": {"i": 3000000000}, "odd": 7, "vol": {"f": 0.5}, "name": {"s": 12}, "scene": {"s": "s1"}})");
+    eng.Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 250);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("vol"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("scene"), "s1");
+    for (const char* k : {"tips", "big", "odd", "name"}) {
+        EXPECT_FALSE(Prefs::HasKey(k)) << k;
+        EXPECT_TRUE(Log::Contains(std::string("entry \"") + k + "\" is malformed")) << k;
+    }
+    EXPECT_FALSE(Log::Contains("is damaged"));
+    EXPECT_TRUE(std::filesystem::exists(eng.data() + "/prefs.json"));
+}
+
+// A key that is not UTF-8 never makes the frame throw, and the rest is saved.
+TEST(Prefs, AKeyThatIsNotUtf8IsStillWritten) {
+    TestEngine eng;
+    Prefs::SetInt("gold", 9);
+    Prefs::SetInt("bad\xff\xfekey", 1);
+    EXPECT_NO_THROW(eng->Frame(1 / 30.f));
+    EXPECT_FALSE(Prefs::dirty());
+    eng.Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 9);
 }
 
 TEST(Files, AtomicWriteReplacesWholeFileOrNothing) {

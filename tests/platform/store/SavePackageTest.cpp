@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -121,6 +122,7 @@ TEST_F(SavePackageTest, UnreadableFilesFailInsteadOfGivingGarbage) {
     };
     for (size_t i = 54; i < good.size(); i += 37)
         cases.push_back({"flipped body byte", [&, i] { auto b = good; b[i] ^= 0x40; Put(b); }, "Detective"});
+    std::vector<std::string> moved;
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(file);
@@ -128,13 +130,22 @@ TEST_F(SavePackageTest, UnreadableFilesFailInsteadOfGivingGarbage) {
         SavePackage p(PackageSettings{file, c.password, 1000});
         EXPECT_THROW(p.Load<Table>("sys", {}), SaveReadError);
         EXPECT_THROW(p.Save("sys", Table{}), SaveReadError);  // never overwritten blindly
-        EXPECT_EQ(p.MoveAside(), file + ".bad");
-        EXPECT_TRUE(fs::exists(file + ".bad"));
+        const std::string bad = p.MoveAside();
+        EXPECT_EQ(bad.rfind(file + ".bad-", 0), 0u) << bad;
+        EXPECT_TRUE(fs::exists(bad));
         EXPECT_FALSE(fs::exists(file));
+        moved.push_back(bad);
         EXPECT_EQ(p.Load<Table>("sys", {{"d", "1"}}), (Table{{"d", "1"}}));
         p.Save("sys", Table{{"n", "1"}});  // a fresh file takes the old one's place
         EXPECT_EQ(SavePackage(PackageSettings{file, c.password, 1000}).Load<Table>("sys", {}), (Table{{"n", "1"}}));
     }
+    // Each damage keeps its own copy; only the three newest stay.
+    ASSERT_GT(moved.size(), 3u);
+    std::vector<std::string> kept;
+    for (auto& e : fs::directory_iterator(fs::path(file).parent_path()))
+        if (e.path().string().rfind(file + ".bad-", 0) == 0) kept.push_back(e.path().string());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, std::vector<std::string>(moved.end() - 3, moved.end()));
 }
 
 TEST_F(SavePackageTest, ValueOfAnotherShapeIsAReadError) {
