@@ -18,7 +18,7 @@ namespace {
 void Usage() {
     std::cout << "usage: game [--data DIR] [--lang zh|ja|en] [--content DIR] [--scene NAME]\n"
                  "            [--headless [--script FILE] [--seconds N]]\n"
-                 "            [--platform-login ok|cancel|error] [--compliance-code N]\n"
+                 "            [--platform-login ok|cancel|error] [--compliance-code N] [--debug]\n"
                  "            [--census FILE] [--list-components]\n";
 }
 }  // namespace
@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         else if (a == "--font") over.font = next();
         else if (a == "--platform-login") over.platformLogin = next();
         else if (a == "--compliance-code") over.platformComplianceCode = next();
+        else if (a == "--debug") over.debugAids = true;
         else if (a == "--census") census = next();
         else if (a == "--list-components") {
             for (const auto& name : engine::ComponentRegistry::Names()) std::cout << name << "\n";

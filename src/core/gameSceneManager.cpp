@@ -10,10 +10,12 @@
 #include "core/SaveHandler.h"
 #include "core/audioManager.h"
 #include "core/resoursesPool.h"
+#include "platform/engine/App.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefs.h"
+#include "platform/engine/Resources.h"
 #include "ui/uiManager.h"
 
 ENGINE_COMPONENT(gameSceneManager, "gameSceneManager");
@@ -97,6 +99,10 @@ void gameSceneManager::Awake() {
 void gameSceneManager::Start() {
     uiManager* bar = uiManager::instance.lock();
     if (!bar) Log::Error("请初始化uiManager！");
+    if (engine::App::settings().debugAids) {
+        if (Object* ui = Object::Find("Canvas_ui/Root"))
+            if (Object* aids = engine::Resources::Instantiate("Prefabs/DebugAids", ui)) aids->SetName("DebugAids");
+    }
     for (const auto& name : SQLManager::GetInstance()->GetInventory())
         if (!name.empty() && bar) bar->initAddItem(name);
 

@@ -101,6 +101,7 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
             get("adUserId", s.adUserId);
             get("adVideoOutcome", s.adVideoOutcome);
             get("adPlaySeconds", s.adPlaySeconds);
+            if (j.contains("debugAids") && j["debugAids"].is_boolean()) s.debugAids = j["debugAids"].get<bool>();
         } catch (const std::exception& e) {
             Log::Error("settings " + contentDir + "/settings.json: not valid JSON: " + e.what());
         }
@@ -128,6 +129,7 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
     over(s.dataDir, overrides.dataDir);
     over(s.lang, overrides.lang);
     s.headless = overrides.headless;
+    s.debugAids = s.debugAids || overrides.debugAids;
     return s;
 }
 

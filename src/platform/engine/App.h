@@ -43,6 +43,9 @@ struct AppSettings {
     // The maker's page on a social network (home screen button).
     std::string socialPageUrl = "https://social.studio.example/detective";
     bool headless = false;
+    // The development aids (frame rate, log capture, debug panels) over every play
+    // scene: "debugAids": true in the settings, or --debug. Off for players.
+    bool debugAids = false;
 };
 
 class App {

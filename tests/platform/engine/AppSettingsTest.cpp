@@ -45,3 +45,25 @@ TEST(CommandLine, ABadNumberOfSecondsIsAUsageError) {
         EXPECT_EQ(WEXITSTATUS(status), 2) << bad;
     }
 }
+
+// The debug aids stay off unless the settings or the command line ask for them.
+TEST(AppSettings, DebugAidsOnlyWhenTheSettingsOrTheCommandLineSayTrue) {
+    const std::string content = testing_support::MakeTempDir("settings_debug");
+    struct Case {
+        const char* settings;
+        bool commandLine;
+        bool want;
+    } cases[] = {
+        {R"({})", false, false},
+        {R"({"debugAids": true})", false, true},
+        {R"({"debugAids": false})", true, true},
+        {R"({"debugAids": "yes"})", false, false},
+        {R"(not json)", false, false},
+    };
+    for (const auto& c : cases) {
+        testing_support::WriteFile(content + "/settings.json", c.settings);
+        AppSettings given = App::NoOverrides();
+        given.debugAids = c.commandLine;
+        EXPECT_EQ(App::LoadSettings(content, given).debugAids, c.want) << c.settings << " / " << c.commandLine;
+    }
+}
