@@ -15,7 +15,8 @@ namespace {
 void Usage() {
     std::cout << "usage: game [--data DIR] [--lang zh|ja|en] [--content DIR] [--scene NAME]\n"
                  "            [--headless [--script FILE] [--seconds N]]\n"
-                 "            [--platform-login ok|cancel|error] [--compliance-code N]\n";
+                 "            [--platform-login ok|cancel|error] [--compliance-code N]\n"
+                 "            [--renderer auto|software|accelerated]\n";
 }
 }  // namespace
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         else if (a == "--seconds") seconds = std::stof(next());
         else if (a == "--device-model") over.deviceModel = next();
         else if (a == "--font") over.font = next();
+        else if (a == "--renderer") over.renderer = next();
         else if (a == "--platform-login") over.platformLogin = next();
         else if (a == "--compliance-code") over.platformComplianceCode = next();
         else if (a == "-h" || a == "--help") {

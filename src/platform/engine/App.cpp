@@ -91,6 +91,7 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
             get("adUserId", s.adUserId);
             get("adVideoOutcome", s.adVideoOutcome);
             get("adPlaySeconds", s.adPlaySeconds);
+            get("renderer", s.renderer);
         } catch (const std::exception& e) {
             Log::Error("settings " + contentDir + "/settings.json: not valid JSON: " + e.what());
         }
@@ -105,6 +106,7 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
     if (overrides.appVersion != defaults.appVersion) over(s.appVersion, overrides.appVersion);
     if (overrides.packageId != defaults.packageId) over(s.packageId, overrides.packageId);
     over(s.font, overrides.font);
+    over(s.renderer, overrides.renderer);
     over(s.savePassword, overrides.savePassword);
     over(s.platformClientId, overrides.platformClientId);
     over(s.platformClientToken, overrides.platformClientToken);

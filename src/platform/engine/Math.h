@@ -65,6 +65,7 @@ struct Mat2D {
     }
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+    bool operator==(const Mat2D& o) const = default;
     Mat2D Inverse() const {
         float det = a * d - b * c;
         if (std::fabs(det) < 1e-12f) return {};
@@ -84,6 +85,7 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    bool operator==(const Rect& o) const = default;
 };
 
 }  // namespace engine

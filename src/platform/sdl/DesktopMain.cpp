@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
@@ -17,7 +18,49 @@
 namespace engine::sdl {
 namespace {
 bool gAudioTried = false;
+
+bool IsSoftwareGl(const char* glRenderer) {
+    if (!glRenderer) return false;
+    std::string r = glRenderer;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (r.find(soft) != std::string::npos) return true;
+    return false;
 }
+
+// SDL prefers its GL renderer even where GL itself runs on the CPU, and then
+// costs more than SDL's own software renderer for the same frame.
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& choice) {
+    if (choice == "software") {
+        Log::Info("desktop: software renderer (setting)");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!choice.empty() && choice != "auto" && choice != "accelerated")
+        Log::Warning("desktop: unknown renderer setting \"" + choice + "\"; choosing by the driver");
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) {
+        Log::Info(std::string("desktop: software renderer (no accelerated one: ") + SDL_GetError() + ")");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    std::string name = info.name ? info.name : "?";
+    const char* glRenderer = nullptr;
+    if (name.rfind("opengl", 0) == 0) {
+        // The renderer made its context current; ask the driver what it is.
+        using GetString = const unsigned char* (*)(unsigned int);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (getString) glRenderer = reinterpret_cast<const char*>(getString(0x1F01));  // GL_RENDERER
+    }
+    if (choice != "accelerated" && IsSoftwareGl(glRenderer)) {
+        SDL_DestroyRenderer(r);
+        Log::Info(std::string("desktop: software renderer (GL runs on the CPU: ") + glRenderer + ")");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    Log::Info("desktop: accelerated renderer " + name + (glRenderer ? std::string(" (") + glRenderer + ")" : "") +
+              (choice == "accelerated" ? " (setting)" : ""));
+    return r;
+}
+}  // namespace
 
 void InitDesktopAudio() {
     if (gAudioTried) return;
@@ -39,8 +82,7 @@ int RunDesktop(Engine& engine) {
         Log::Error(std::string("desktop: cannot open a window: ") + SDL_GetError());
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = CreateRenderer(window, App::settings().renderer);
     if (!renderer) {
         Log::Error(std::string("desktop: cannot create a renderer: ") + SDL_GetError());
         SDL_DestroyWindow(window);
@@ -51,6 +93,11 @@ int RunDesktop(Engine& engine) {
     {
         FrameRenderer frame(renderer);
         bool mouseDown = false;
+        DrawList shown;        // what the window shows now
+        bool exposed = true;   // the window lost its pixels, or has none yet
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        bool keepsPixels = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         while (!App::quitRequested()) {
@@ -60,6 +107,15 @@ int RunDesktop(Engine& engine) {
                 switch (ev.type) {
                     case SDL_QUIT:
                         quit = true;
+                        break;
+                    case SDL_WINDOWEVENT:
+                        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                            ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                            exposed = true;
+                        break;
+                    case SDL_RENDER_TARGETS_RESET:
+                    case SDL_RENDER_DEVICE_RESET:
+                        exposed = true;
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                     case SDL_MOUSEBUTTONUP:
@@ -87,8 +143,21 @@ int RunDesktop(Engine& engine) {
             float dt = float(double(now - last) / double(freq));
             last = now;
             engine.Frame(dt);
-            frame.Draw(BuildDrawList());
-            SDL_RenderPresent(renderer);
+            // A still screen is not drawn again: on a phone that is the battery.
+            DrawList list = BuildDrawList();
+            // The software renderer draws into the window's own pixels, which stay
+            // between frames: only the changed part is drawn again. Others redraw whole.
+            bool drawn = false;
+            if (exposed || !keepsPixels) {
+                if (exposed || list != shown) frame.Draw(list), drawn = true;
+            } else {
+                drawn = frame.DrawChanges(list, shown);
+            }
+            if (drawn) {
+                SDL_RenderPresent(renderer);
+                shown = std::move(list);
+                exposed = false;
+            }
             int fps = std::max(1, Time::targetFrameRate());
             double frameSec = 1.0 / fps;
             double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
