@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/engine/App.h"
+#include "platform/engine/Census.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/sdl/DesktopMain.h"
@@ -16,14 +18,14 @@ void Usage() {
     std::cout << "usage: game [--data DIR] [--lang zh|ja|en] [--content DIR] [--scene NAME]\n"
                  "            [--headless [--script FILE] [--seconds N]]\n"
                  "            [--platform-login ok|cancel|error] [--compliance-code N]\n"
-                 "            [--renderer auto|software|accelerated]\n";
+                 "            [--renderer auto|software|accelerated] [--census FILE] [--list-components]\n";
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::AppSettings over;
     std::string content = std::string(GAME_SOURCE_DIR) + "/content";
-    std::string script, scene = "home";
+    std::string script, scene = "home", census;
     float seconds = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -46,7 +48,11 @@ int main(int argc, char** argv) {
         else if (a == "--renderer") over.renderer = next();
         else if (a == "--platform-login") over.platformLogin = next();
         else if (a == "--compliance-code") over.platformComplianceCode = next();
-        else if (a == "-h" || a == "--help") {
+        else if (a == "--census") census = next();
+        else if (a == "--list-components") {
+            for (const auto& name : engine::ComponentRegistry::Names()) std::cout << name << "\n";
+            return 0;
+        } else if (a == "-h" || a == "--help") {
             Usage();
             return 0;
         } else {
@@ -62,13 +68,15 @@ int main(int argc, char** argv) {
     engine::sdl::InstallTextMeasurer();
     engine::ScriptRunner::SetFrameSaver(engine::sdl::SaveFrame);
     eng.Start(scene);
-    if (over.headless) {
-        if (!script.empty()) {
-            engine::ScriptRunner runner(eng, std::cout);
-            return runner.RunFile(script);
-        }
+    int status = 0;
+    if (!over.headless) {
+        status = engine::sdl::RunDesktop(eng);
+    } else if (!script.empty()) {
+        engine::ScriptRunner runner(eng, std::cout);
+        status = runner.RunFile(script);
+    } else {
         eng.Step(seconds > 0 ? seconds : 1.0f);
-        return 0;
     }
-    return engine::sdl::RunDesktop(eng);
+    if (!census.empty() && !engine::Census::Write(census) && status == 0) status = 1;
+    return status;
 }

@@ -24,12 +24,12 @@ trap 'rm -rf "$DATA"' EXIT
 LOG="$OUT/desktop_main_road.log"
 ERR="$OUT/desktop_xvfb.err"
 : >"$LOG"
-export GAME DATA OUT LOG
+export GAME DATA OUT LOG GAME_CENSUS=${GAME_CENSUS:-}
 
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
     set -u
     # No sound card here: the game runs silent.
-    "$GAME" --data "$DATA" --lang en >"$LOG" 2>&1 &
+    "$GAME" --data "$DATA" --lang en ${GAME_CENSUS:+--census "$GAME_CENSUS"} >"$LOG" 2>&1 &
     PID=$!
     WID=""
     for _ in $(seq 1 150); do

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/engine/Census.h"
 #include "platform/engine/EngineImpl.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -44,6 +45,7 @@ void CallAwakeEnable(Component* c) {
     auto life = c->lifeToken();
     if (!c->awoken_) {
         c->awoken_ = true;
+        Census::NoteAwake(typeid(*c));
         Guard(c, "Awake", [&] { c->Awake(); });
         if (!life->alive) return;
     }

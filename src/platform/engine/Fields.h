@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -80,6 +81,9 @@ public:
     static std::unique_ptr<Component> Create(const std::string& name);
     static bool Has(const std::string& name);
     static std::string NameOf(const std::type_info& type);
+    static std::string NameOf(const std::type_index& type);
+    // Every registered name, sorted.
+    static std::vector<std::string> Names();
 };
 
 template <class T>

@@ -41,9 +41,15 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
     return it->second();
 }
 bool ComponentRegistry::Has(const std::string& name) { return Registry().factories.count(name) != 0; }
-std::string ComponentRegistry::NameOf(const std::type_info& type) {
-    auto it = Registry().names.find(std::type_index(type));
+std::string ComponentRegistry::NameOf(const std::type_info& type) { return NameOf(std::type_index(type)); }
+std::string ComponentRegistry::NameOf(const std::type_index& type) {
+    auto it = Registry().names.find(type);
     return it == Registry().names.end() ? std::string() : it->second;
+}
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : Registry().factories) names.push_back(name);
+    return names;  // the map keeps them sorted
 }
 
 // --- fields
