@@ -95,6 +95,7 @@ int RunDesktop(Engine& engine) {
         bool mouseDown = false;
         DrawList shown;        // what the window shows now
         bool exposed = true;   // the window lost its pixels, or has none yet
+        bool firstShown = false;
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
         bool keepsPixels = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -155,6 +156,10 @@ int RunDesktop(Engine& engine) {
             }
             if (drawn) {
                 SDL_RenderPresent(renderer);
+                if (!firstShown) {
+                    firstShown = true;
+                    Log::Info("desktop: first frame shown");
+                }
                 shown = std::move(list);
                 exposed = false;
             }
