@@ -130,7 +130,9 @@ class Game(Program):
                 [b["cpu_time"] * scale[b["time_unit"]] for b in runs])
 
     def tree(self, rounds):
-        return statistics.median(self.bench(self.args.bench_engine, "BM_Instantiate1000ObjectTemplate", rounds)[0])
+        # CPU time: on a loaded machine the wall mean counts preemptions, which the
+        # peers' medians of many single builds leave out. The build is one thread.
+        return statistics.median(self.bench(self.args.bench_engine, "BM_Instantiate1000ObjectTemplate", rounds)[1])
 
     def draw(self, rounds):
         wall, cpu = self.bench(self.args.bench_draw, "BM_DrawSceneViewFrame", rounds)
