@@ -1,5 +1,5 @@
-// Script steps of the game for headless play: leave a chapter for the office and
-// enter a chapter the way the office hub's start button does.
+// Script steps of the game for headless play: leave a chapter for the office or
+// another scene and enter a chapter the way the office hub's start button does.
 #include <string>
 
 #include "core/GameManager.h"
@@ -9,6 +9,11 @@ namespace {
 [[maybe_unused]] const bool registered = [] {
     engine::ScriptRunner::AddStep("go-office", [](const std::vector<std::string>&, std::string&) {
         GameManager::GetInstance()->goHome("office");
+        return true;
+    });
+    // Leaves for a named scene as the game's own callers of goHome do ("" = home).
+    engine::ScriptRunner::AddStep("go-home", [](const std::vector<std::string>& a, std::string&) {
+        GameManager::GetInstance()->goHome(a.size() > 1 ? a[1] : std::string());
         return true;
     });
     engine::ScriptRunner::AddStep("enter-level", [](const std::vector<std::string>& a, std::string& error) {

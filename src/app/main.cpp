@@ -1,6 +1,7 @@
 // The game: a desktop window by default, or headless with a script.
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/engine/App.h"
@@ -63,19 +64,28 @@ int main(int argc, char** argv) {
     }
     // The device must exist before the engine, so that every source starts on it.
     if (!over.headless) engine::sdl::InitDesktopAudio();
-    engine::Engine eng(engine::App::LoadSettings(content, over));
+    auto eng = std::make_unique<engine::Engine>(engine::App::LoadSettings(content, over));
     // Both backends measure text with the same font, so layouts match.
     engine::sdl::InstallTextMeasurer();
     engine::ScriptRunner::SetFrameSaver(engine::sdl::SaveFrame);
-    eng.Start(scene);
+    eng->Start(scene);
     int status = 0;
     if (!over.headless) {
-        status = engine::sdl::RunDesktop(eng);
+        status = engine::sdl::RunDesktop(*eng);
     } else if (!script.empty()) {
-        engine::ScriptRunner runner(eng, std::cout);
+        // A script's "restart": the app ends and opens again on the same folders.
+        engine::ScriptRunner::SetRestarter([&](const std::string& first) {
+            eng.reset();
+            eng = std::make_unique<engine::Engine>(engine::App::LoadSettings(content, over));
+            engine::sdl::InstallTextMeasurer();
+            eng->Start(first.empty() ? scene : first);
+            return eng.get();
+        });
+        engine::ScriptRunner runner(*eng, std::cout);
         status = runner.RunFile(script);
+        engine::ScriptRunner::SetRestarter(nullptr);
     } else {
-        eng.Step(seconds > 0 ? seconds : 1.0f);
+        eng->Step(seconds > 0 ? seconds : 1.0f);
     }
     if (!census.empty() && !engine::Census::Write(census) && status == 0) status = 1;
     return status;

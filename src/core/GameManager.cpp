@@ -75,11 +75,24 @@ void GameManager::Start() {
 
 // ------------------------------------------------------------------ scene changes
 
-void GameManager::loadLevel(int level) {
+int GameManager::FirstScene(int level) { return level == 3 ? 11 : 1; }
+
+bool GameManager::SceneViewExists(int level, int scene) {
+    return engine::Resources::TemplateExists("game" + std::to_string(level) + "/scene/scene" + std::to_string(scene));
+}
+
+bool GameManager::loadLevel(int level) {
+    // Entering a chapter the content lacks would leave a black screen and point
+    // every later start at it.
+    if (level >= 1 && level <= Max_level && !SceneViewExists(level, FirstScene(level))) {
+        engine::Log::Error("章节没有场景视图，不进入：" + std::to_string(level));
+        return false;
+    }
     if (level > Max_level) SetIsPassOver();
     cur_level = level;
     SetCurLevel(level);
     engine::SceneManager::LoadSceneAsync("loading");
+    return true;
 }
 
 void GameManager::passLevel(int level) {
@@ -112,7 +125,7 @@ void GameManager::SetCurLevel(int level) { Prefs::SetInt(PrefKeys::curLevel, lev
 
 int GameManager::GetCurScene() {
     const int c = GetCurLevel();
-    return Prefs::GetInt(PrefKeys::curScene(c), c == 3 ? 11 : 1);
+    return Prefs::GetInt(PrefKeys::curScene(c), FirstScene(c));
 }
 
 void GameManager::SetCurScene(int numb) { Prefs::SetInt(PrefKeys::curScene(GetCurLevel()), numb); }

@@ -75,7 +75,12 @@ public:
     static GameManager* GetInstance();
 
     // ---------------------------------------------------------------- scene changes
-    void loadLevel(int level);
+    // A chapter 1..Max_level whose first scene view the content lacks is not
+    // entered (logged, false); anything else loads as before.
+    bool loadLevel(int level);
+    // The scene view a chapter starts in: 11 in chapter 3, else 1.
+    static int FirstScene(int level);
+    static bool SceneViewExists(int level, int scene);
     // Unlocks the chapter after the current one, then loads level.
     static void passLevel(int level);
     // "" leads to "home"; any other name is opened by the loading scene.

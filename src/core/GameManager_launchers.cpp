@@ -95,15 +95,20 @@ void GameManager::showTalk(int id, std::function<void()> CB, const std::string& 
         if (timerId != g_pendingTalk.timerId) return;
         auto cb = std::move(g_pendingTalk.cb);
         g_pendingTalk = PendingTalk{};
+        // A talk that cannot open still ends, so a chain waiting on it goes on.
         Object* parent = Object::Find(root);
         if (!parent) {
-            Log::Error("对话面板的父物体不存在: " + root);
+            Log::Error("对话面板的父物体不存在: " + root + "，对话 " + std::to_string(id) + " 直接结束");
+            if (cb) cb();
             return;
         }
         Object* panel = PanelManager::LoadOther("Prefabs/public/talkPanel", parent);
         auto* talk = panel ? panel->GetComponent<readMessagePanel>() : nullptr;
         if (!talk) {
-            Log::Error("对话面板没有 readMessagePanel: Prefabs/public/talkPanel");
+            Log::Error("对话面板没有 readMessagePanel: Prefabs/public/talkPanel，对话 " + std::to_string(id) +
+                       " 直接结束");
+            if (panel) Object::Destroy(panel);
+            if (cb) cb();
             return;
         }
         talkPanelOBJ = panel;

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/resoursesPool.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -18,12 +19,46 @@ using engine::Ref;
 PanelManager::Hooks PanelManager::DefaultHooks() {
     Hooks h;
     h.setCurSceneTX = [](const std::string& name) { GameManager::GetInstance()->SetCurSceneTX(name); };
+    h.closeWaitingGM = [] { GameManager::closeWaiting_(); };
     return h;
 }
 
 PanelManager::Hooks& PanelManager::hooks() {
     static Hooks h = DefaultHooks();
     return h;
+}
+
+// ------------------------------------------------------------------ isUiShow
+
+void PanelManager::UpdateUiShow() { isUiShow = uiShowHolds_ > 0 || closeUpShown_; }
+
+// A new run starts with no panel up.
+const bool PanelManager::uiShowResetRegistered_ = [] {
+    engine::Engine::OnReset([] {
+        uiShowHolds_ = 0;
+        closeUpShown_ = false;
+        isUiShow = false;
+    });
+    return true;
+}();
+
+void PanelManager::UiShowHold::Raise() {
+    if (raised_) return;
+    raised_ = true;
+    ++uiShowHolds_;
+    UpdateUiShow();
+}
+
+void PanelManager::UiShowHold::Lower() {
+    if (!raised_) return;
+    raised_ = false;
+    if (uiShowHolds_ > 0) --uiShowHolds_;
+    UpdateUiShow();
+}
+
+void PanelManager::SetCloseUpShown(bool shown) {
+    closeUpShown_ = shown;
+    UpdateUiShow();
 }
 
 namespace {

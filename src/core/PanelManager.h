@@ -38,7 +38,27 @@ public:
 
     static inline engine::Ref<PanelManager> instance;
     static inline engine::Ref<engine::Object> obj;
+    // Set while a user-interface panel is up; scene controls ignore input then.
+    // Read it here; panels change it through a UiShowHold or SetCloseUpShown.
     static inline bool isUiShow = false;
+
+    // A panel's share of isUiShow: the flag stays set while any raised hold
+    // lives, so closing one panel over another does not clear it.
+    class UiShowHold {
+    public:
+        UiShowHold() = default;
+        UiShowHold(const UiShowHold&) = delete;
+        UiShowHold& operator=(const UiShowHold&) = delete;
+        ~UiShowHold() { Lower(); }
+        void Raise();
+        void Lower();
+
+    private:
+        bool raised_ = false;
+    };
+    // Item and event close-ups share one plain flag: each one shown sets it and
+    // each one hidden clears it, whatever else is up.
+    static void SetCloseUpShown(bool shown);
 
     std::vector<engine::Ref<engine::Object>> panelList;
     std::vector<std::vector<std::string>> panelListInfo;  // [path, name, "true"/"false"]
@@ -77,6 +97,11 @@ public:
     int64_t StampOf(const engine::Object* panel) const;
 
 private:
+    static void UpdateUiShow();
+    static inline int uiShowHolds_ = 0;
+    static inline bool closeUpShown_ = false;
+    static const bool uiShowResetRegistered_;
+
     engine::Object* LoadImpl(const std::string& path, const std::string& name, bool hide, bool autoDestroy);
     void lastPanelImpl(bool dele);
     void Park(engine::Object* panel);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,9 +17,12 @@ class SaveValueSubject {
 public:
     explicit SaveValueSubject(T initial) : value_(std::move(initial)) {}
 
+    // Each call brings a new value object: for lists, maps and records that is a
+    // new identity even when it holds the same entries.
     void OnNext(const T& v) {
         if (disposed_) return;
         value_ = v;
+        ++identity_;
         std::vector<int> ids;
         for (auto& [id, s] : subscribers_) ids.push_back(id);
         for (int id : ids) Deliver(id);
@@ -38,21 +42,33 @@ public:
     const T& value() const { return value_; }
 
 private:
+    // Numbers and texts compare by value; every other type by object identity.
+    static constexpr bool kByValue = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+
     // Each subscription skips every value it was already given, not only repeats in a row.
     void Deliver(int id) {
         auto it = subscribers_.find(id);
         if (it == subscribers_.end()) return;
-        for (auto& seen : it->second.seen)
-            if (seen == value_) return;
-        it->second.seen.push_back(value_);
-        auto fn = it->second.fn;
+        auto& sub = it->second;
+        if constexpr (kByValue) {
+            for (auto& seen : sub.seen)
+                if (seen == value_) return;
+            sub.seen.push_back(value_);
+        } else {
+            for (long seen : sub.seenIdentities)
+                if (seen == identity_) return;
+            sub.seenIdentities.push_back(identity_);
+        }
+        auto fn = sub.fn;
         fn(value_);
     }
     struct Subscriber {
         std::function<void(const T&)> fn;
         std::vector<T> seen;
+        std::vector<long> seenIdentities;
     };
     T value_;
+    long identity_ = 0;
     std::map<int, Subscriber> subscribers_;
     int next_ = 1;
     bool disposed_ = false;

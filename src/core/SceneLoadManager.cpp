@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/GameManager.h"
+#include "core/resoursesPool.h"
 #include "core/timerManager.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
@@ -36,6 +37,7 @@ void SceneLoadManager::Start() {
     // (There is no collector to force beyond dropping the unused resources.)
     engine::Resources::UnloadUnused();
     tweenIn();
+    resoursesPool::GetInstance();  // made here, kept across scenes
     engine::Ref<SceneLoadManager> self(this);
     timerManager::GetInstance()->addTimer(1.f, [self](int, const std::any&) { self->startLoad(); });
 }
@@ -79,12 +81,16 @@ bool SceneLoadManager::loadStep() {
         if (!op_) return false;
         op_->allowSceneActivation = false;
     }
-    if (op_->isDone) return false;
     if (op_->failed) {
-        // Not a scene of the build: nothing to wait for.
+        // Not a scene of the build: rather than stay on this screen for good, go home.
         engine::Log::Error("场景加载失败：" + target_);
-        return false;
+        if (target_ == kFallback) return false;
+        target_ = kFallback;
+        op_ = engine::SceneManager::LoadSceneAsync(target_);
+        op_->allowSceneActivation = false;
+        return true;
     }
+    if (op_->isDone) return false;
     const float p = op_->progress;
     if (auto* b = bar.lock()) b->SetSizeDelta({kBarWidth + kTravel * p, kBarHeight});
     if (auto* i = icon.lock()) i->SetLocalPosition({kIconX + kTravel * p, i->localPosition().y, 0.f});

@@ -20,6 +20,8 @@ public:
     static constexpr float kBarHeight = 32.f;
     static constexpr float kIconX = 122.f;
     static constexpr float kTravel = 100.f;
+    // Where a target that is not a scene of the build leads instead.
+    static constexpr const char* kFallback = "home";
 
     // "home" outside 1..Max_level, else "gameScene".
     static std::string BaseTarget();

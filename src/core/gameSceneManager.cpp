@@ -75,7 +75,13 @@ void gameSceneManager::Awake() {
     }
     if (GameManager::cur_level != GameManager::Home_level) {
         GameManager* gm = GameManager::GetInstance();
-        const int n = gm->GetCurScene();
+        int n = gm->GetCurScene();
+        // A saved scene view the content no longer has would leave only the HUD.
+        if (!GameManager::SceneViewExists(GameManager::cur_level, n)) {
+            const int first = GameManager::FirstScene(GameManager::cur_level);
+            Log::Error("没有找到场景视图 scene" + std::to_string(n) + "，改为 scene" + std::to_string(first));
+            n = first;
+        }
         // Read before the push below records the scene view as the top panel.
         nowTX = gm->GetCurSceneTX();
         showPanel("scene" + std::to_string(n), true, true);

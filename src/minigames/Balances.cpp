@@ -249,6 +249,11 @@ void BalanceController::PutWeight(bool left) {
     if (isRotating) return;
     int idx = WeightScript::SelectedWeightIndex;
     int w = WeightAt(idx);
+    // Each weight exists once: one already on a pan is not put again.
+    if (pieces::Shown(ChildAt(weightsOnLeft.lock(), idx)) || pieces::Shown(ChildAt(weightsOnRight.lock(), idx))) {
+        engine::Log::Info("BalanceController: weight " + std::to_string(idx) + " is already on a pan");
+        return;
+    }
     if (left) {
         if (HasItem) return;
         pieces::SetActive(ChildAt(weightsOnLeft.lock(), idx), true);

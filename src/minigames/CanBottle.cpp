@@ -106,6 +106,8 @@ CanScript* CanScript::Instance() {
     return h.get();
 }
 
+int CanScript::CurrentAmount() { return currentAmount = LoadAmount(kCanKey); }
+
 void CanScript::SetCurrentAmount(int v) {
     StoreAmount(kCanKey, v);
     currentAmount = v;
@@ -113,7 +115,7 @@ void CanScript::SetCurrentAmount(int v) {
 
 void CanScript::Fill() {
     auto* b = ShampooScript::Instance();
-    int can = currentAmount, bottle = b->CurrentAmount();
+    int can = CurrentAmount(), bottle = b->CurrentAmount();
     PourInto(can, bottle, Capacity);
     SetCurrentAmount(can);
     b->SetCurrentAmount(bottle);
@@ -144,6 +146,8 @@ ShampooScript* ShampooScript::Instance() {
     return h.get();
 }
 
+int ShampooScript::CurrentAmount() { return currentAmount = LoadAmount(kShampooKey); }
+
 void ShampooScript::SetCurrentAmount(int v) {
     StoreAmount(kShampooKey, v);
     currentAmount = v;
@@ -151,7 +155,7 @@ void ShampooScript::SetCurrentAmount(int v) {
 
 void ShampooScript::Fill() {
     auto* c = CanScript::Instance();
-    int bottle = currentAmount, can = c->CurrentAmount();
+    int bottle = CurrentAmount(), can = c->CurrentAmount();
     PourInto(bottle, can, Capacity);
     c->SetCurrentAmount(can);
     SetCurrentAmount(bottle);

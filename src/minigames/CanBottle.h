@@ -1,6 +1,7 @@
 #pragma once
-// The can (500) and the shampoo bottle (900): their amounts, kept once per run
-// and saved as free values of chapter 1 scene 9; the pour target that pours one
+// The can (500) and the shampoo bottle (900): their amounts, held once per run
+// and saved as free values of chapter 1 scene 9 (the saved value is the truth,
+// so a progress reset empties both); the pour target that pours one
 // into the other; the water tap that fills or empties one; and the helper that
 // empties one when its panel is shown. The goal is 300 in either.
 #include <string>
@@ -13,8 +14,8 @@ public:
     static constexpr int Capacity = 500;
     static CanScript* Instance();
 
-    int currentAmount = 0;
-    int CurrentAmount() const { return currentAmount; }
+    int currentAmount = 0;  // the amount last read or stored
+    int CurrentAmount();
     void SetCurrentAmount(int v);
 
     // Pours the bottle into the can until the can is full.
@@ -29,8 +30,8 @@ public:
     static constexpr int Capacity = 900;
     static ShampooScript* Instance();
 
-    int currentAmount = 0;
-    int CurrentAmount() const { return currentAmount; }
+    int currentAmount = 0;  // the amount last read or stored
+    int CurrentAmount();
     void SetCurrentAmount(int v);
 
     // Pours the can into the bottle until the bottle is full.

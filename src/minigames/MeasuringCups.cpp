@@ -209,6 +209,9 @@ void putItem_op_g2_s1_guizi4::Click(Object*) {
         Later(this, 0.5f, [cup1](baseGuizi* op) { static_cast<putItem_op_g2_s1_guizi4*>(op)->Complete(cup1); });
     }
     putItemCore::Consume(item, 不销毁道具, false);
+    // A consumed cup comes back only through the completion: without the fly
+    // there would be none, and the cup would be gone.
+    if (!putFlyAnim && !不销毁道具) Complete(cup1);
 }
 
 void putItem_op_g2_s1_guizi4::Complete(bool cup1) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "minigames/miniGameFrame.h"
 #include "platform/tween/ObjectTweens.h"
 #include "scene/GuiziLinks.h"
 
@@ -15,15 +16,19 @@ std::string SelectedItem() {
 }
 
 std::optional<int> IntArg(const std::any& a) {
+    auto whole = [](double v) -> std::optional<int> {
+        if (!std::isfinite(v) || std::floor(v) != v || std::fabs(v) > 2e9) return std::nullopt;
+        return static_cast<int>(v);
+    };
     if (auto* i = std::any_cast<int>(&a)) return *i;
-    if (auto* f = std::any_cast<float>(&a)) {
-        if (std::floor(*f) == *f) return static_cast<int>(*f);
-        return std::nullopt;
-    }
+    if (auto* f = std::any_cast<float>(&a)) return whole(*f);
+    if (auto* d = std::any_cast<double>(&a)) return whole(*d);
     if (auto* s = std::any_cast<std::string>(&a)) {
-        int v = 0;
+        if (auto v = minigame::ParseDecimal(*s)) return v;
+        // "1.0": a whole number written with a fraction
+        double v = 0;
         auto r = std::from_chars(s->data(), s->data() + s->size(), v);
-        if (!s->empty() && r.ec == std::errc() && r.ptr == s->data() + s->size()) return v;
+        if (!s->empty() && r.ec == std::errc() && r.ptr == s->data() + s->size()) return whole(v);
     }
     return std::nullopt;
 }

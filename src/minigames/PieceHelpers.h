@@ -12,7 +12,8 @@ namespace pieces {
 
 // The name of the selected inventory item, "" when none.
 std::string SelectedItem();
-// A number or a decimal text bound as a button's argument; none otherwise.
+// A whole number (1, 1.0, "1", " 1", "1.0") bound as a button's argument; none
+// otherwise.
 std::optional<int> IntArg(const std::any& a);
 std::optional<bool> BoolArg(const std::any& a);
 // Hides every child of root, then shows its first count children.

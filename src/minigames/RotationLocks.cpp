@@ -1,10 +1,10 @@
 #include "minigames/RotationLocks.h"
 
 #include <cmath>
-#include <random>
 
 #include "minigames/PieceHelpers.h"
 #include "minigames/miniGameFrame.h"
+#include "minigames/tileKit.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/ObjectTweens.h"
@@ -160,12 +160,10 @@ void ShuPinTu::SetShadow(int index, bool on) {
 
 void ShuPinTu::OnEnable() {
     baseGuizi::OnEnable();
-    static std::mt19937 rng{std::random_device{}()};
-    std::uniform_int_distribution<int> quarters(1, 3);
     for (int i = 0; i < static_cast<int>(btns.size()); ++i) {
         Object* t = btns[i].lock();
         if (!t) continue;
-        t->SetLocalRotation(t->localRotation() - 90.f * static_cast<float>(quarters(rng)));
+        t->SetLocalRotation(t->localRotation() - 90.f * static_cast<float>(minigame::RandomInt(1, 3)));
         SetShadow(i, false);
     }
 }
@@ -261,7 +259,12 @@ void g1_s1_zhuananniu::Start() {
 
 void g1_s1_zhuananniu::ShowLamps() {
     // A step angle finer than 30 degrees gives positions past the table: no lamp.
-    int lit = star1 >= 0 && star1 < static_cast<int>(arr.size()) ? arr[star1] : 0;
+    const bool inTable = star1 >= 0 && star1 < static_cast<int>(arr.size());
+    if (!inTable)
+        engine::Log::Warning("g1_s1_zhuananniu: position " + std::to_string(star1) + " is past the " +
+                             std::to_string(arr.size()) + "-entry lamp table (jiaodu " + std::to_string(jiaodu) +
+                             "): no lamp lit");
+    int lit = inTable ? arr[star1] : 0;
     pieces::ShowFirst(lightRoot.lock(), lit);
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/ToggleGrids.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "minigames/PieceHelpers.h"
 #include "minigames/miniGameFrame.h"
@@ -163,6 +164,10 @@ void SaoLei::Read(engine::Fields& f) {
     ReadBools(f, "ans3", ans3);
     f.GetRefs("rightBtn", rightBtn);
     ReadBools(f, "start", start);
+    for (auto [key, pattern] : {std::pair{"ans", &ans}, std::pair{"ans2", &ans2}, std::pair{"ans3", &ans3}})
+        if (pattern->size() != btns.size())
+            f.Error(key, "has " + std::to_string(pattern->size()) + " cells for " + std::to_string(btns.size()) +
+                             " buttons: it can never match");
 }
 
 Object* SaoLei::Mark(int cell) const {

@@ -5,7 +5,8 @@
 //   btnClick_c    pointer up over itself as a button; to its grandparent; its scene object
 //   btnClick_one  pointer up over itself as a button; to its parent; its transform
 // "Pointer up as a button" is the event system's click: released over the object
-// that was pressed.
+// that was pressed. The two collider relays stay silent when the game binds that
+// click on their object itself, so one tap is one click.
 #include "platform/engine/Component.h"
 #include "platform/ui/EventData.h"
 

@@ -3,6 +3,7 @@
 #include "minigames/miniGameFrame.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
+#include "platform/tween/TextTyping.h"
 #include "platform/ui/InputField.h"
 #include "scene/GuiziLinks.h"
 
@@ -136,7 +137,7 @@ void jisuanqiPassWord::Click1(engine::Object* key) {
     minigame::PlayClick();
     cur_numb += key->name();
     Show();
-    if (minigame::Utf16Length(cur_numb) < minigame::Utf16Length(Answerstr)) return;
+    if (engine::tween::Utf16Length(cur_numb) < engine::tween::Utf16Length(Answerstr)) return;
     if (cur_numb == Answerstr && minigame::TryComplete(*this)) {
         isOver = true;
         return;
@@ -197,6 +198,7 @@ void pic_ro2::Read(engine::Fields& f) {
     f.Get("ans", ans);
     f.Get("btnCount", btnCount);
     if (star.size() < 3) star.resize(3, 0);  // three counts are always kept
+    if (ans.size() < 3) f.Error("ans", "needs three counts, got " + std::to_string(ans.size()) + ": the dial cannot open");
 }
 
 void pic_ro2::Start() {

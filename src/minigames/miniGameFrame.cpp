@@ -35,10 +35,15 @@ void PlayClick() { GuiziLinks::get().playSound(kClickSound); }
 std::vector<std::string> SplitComma(const std::string& s) { return textList::Split(s, ','); }
 
 std::optional<int> ParseDecimal(const std::string& s) {
+    // Blanks around the number are allowed, as in "1, 2, 3".
     const char* b = s.data();
     const char* e = b + s.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (b != e && blank(*b)) ++b;
+    while (e != b && blank(e[-1])) --e;
+    const char* start = b;
     if (b != e && *b == '+') ++b;  // from_chars takes "-" but not "+"
-    if (b == e || (b != s.data() && (*b == '+' || *b == '-'))) return std::nullopt;
+    if (b == e || (b != start && (*b == '+' || *b == '-'))) return std::nullopt;
     int v = 0;
     auto r = std::from_chars(b, e, v);
     if (r.ec != std::errc() || r.ptr != e) return std::nullopt;
@@ -125,15 +130,6 @@ engine::tween::TweenPtr RotateLocalZ(engine::Object* go, float end, float second
             if (auto* o = ref.lock()) o->SetLocalRotation(e >= 1.f ? end : *from + (end - *from) * e);
         });
     return t;
-}
-
-int Utf16Length(const std::string& utf8) {
-    int n = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        n += c >= 0xF0 ? 2 : 1;             // four-byte sequences are surrogate pairs
-    }
-    return n;
 }
 
 }  // namespace minigame

@@ -56,7 +56,8 @@ void PlayClick();
 
 // Splits on "," with no trimming; empty entries are kept ("" gives one empty entry).
 std::vector<std::string> SplitComma(const std::string& s);
-// A decimal integer: an optional "-" or "+", then digits only (no blanks).
+// A decimal integer: an optional "-" or "+", then digits only, with blanks
+// allowed around it.
 std::optional<int> ParseDecimal(const std::string& s);
 
 // Success of a move: when the prerequisite holds, runs the completion chain and
@@ -85,8 +86,5 @@ engine::tween::TweenPtr FadePicture(engine::Object* go, float to, float seconds,
 // shortest it turns the shorter way round (at most 180 degrees) and still ends
 // on `end`; without, it turns through every degree between.
 engine::tween::TweenPtr RotateLocalZ(engine::Object* go, float end, float seconds, bool shortest = false);
-
-// UTF-16 length of UTF-8 text (what the keypad compares).
-int Utf16Length(const std::string& utf8);
 
 }  // namespace minigame

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "minigames/PieceHelpers.h"
 #include "minigames/miniGameFrame.h"
 #include "minigames/tileKit.h"
 #include "platform/engine/Fields.h"
@@ -21,13 +22,6 @@ ENGINE_COMPONENT(RobotGame, "RobotGame");
 ENGINE_COMPONENT(MoveBox, "MoveBox");
 
 namespace {
-
-std::optional<int> IntArg(const std::any& a) {
-    if (auto* i = std::any_cast<int>(&a)) return *i;
-    if (auto* f = std::any_cast<float>(&a)) return static_cast<int>(*f);
-    if (auto* s = std::any_cast<std::string>(&a)) return minigame::ParseDecimal(*s);
-    return std::nullopt;
-}
 
 // A tapped object passed as itself, or by its name under parent.
 engine::Object* ObjectArg(const std::any& a, engine::Object* parent) {
@@ -51,7 +45,7 @@ void XiangQi::Read(engine::Fields& f) {
 void XiangQi::Awake() {
     baseGuizi::Awake();
     OnMessage("BtnClick", [this](const std::any& a) {
-        if (auto i = IntArg(a)) BtnClick(*i);
+        if (auto i = pieces::IntArg(a)) BtnClick(*i);
     });
 }
 

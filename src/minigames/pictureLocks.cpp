@@ -37,6 +37,9 @@ void Change_picture_op::Read(engine::Fields& f) {
     f.Get("MAXImage", MAXImage);
     f.Get("start", start);
     f.Get("ans", ans);
+    if (ans.size() < item_btn.size())
+        f.Error("ans", "shorter than item_btn (" + std::to_string(ans.size()) + " < " + std::to_string(item_btn.size()) +
+                           "): the lock cannot open");
 }
 
 void Change_picture_op::Awake() {
@@ -109,6 +112,8 @@ void pic_R_L_move::Read(engine::Fields& f) {
     baseGuizi::Read(f);
     f.Get("btnCount", btnCount);
     f.Get("levelCount", levelCount);
+    if (levelCount < 2)
+        f.Error("levelCount", "a slider needs at least two stops, got " + std::to_string(levelCount));
     for (int i = 0; i < 4; ++i) f.Get(("targetPos" + std::to_string(i + 1)).c_str(), targetPos[i]);
     for (int i = 0; i < 5; ++i) {
         f.Get(("lock" + std::to_string(i + 1)).c_str(), lock[i]);
@@ -178,6 +183,8 @@ void pic_UP_Down_move::Read(engine::Fields& f) {
     f.Get("lockList", lockList);
     f.Get("ansList", ansList);
     f.Get("isX_Move", isX_Move);
+    if (targetPos.size() < 2)
+        f.Error("targetPos", "a slider needs at least two stops, got " + std::to_string(targetPos.size()));
 }
 
 void pic_UP_Down_move::Start() {
@@ -212,7 +219,8 @@ void pic_UP_Down_move::Move(int i, bool sound) {
             engine::tween::MoveLocalY(item_btn[i], targetPos[s], 0.3f);
     }
     if (sound) minigame::PlayClick();
-    if (ansList.size() != lockList.size()) return;
+    // Sliders that all start at the answer complete once, not once per slider.
+    if (isOpen || ansList.size() != lockList.size()) return;
     for (size_t j = 0; j < lockList.size(); ++j)
         if (lockList[j] != ansList[j]) return;
     if (minigame::TryComplete(*this)) isOpen = true;

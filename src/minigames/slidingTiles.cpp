@@ -147,8 +147,18 @@ engine::Object* move_fk_g1::Anchor(int number) const {
     return root ? root->FindChild(std::to_string(number)) : nullptr;
 }
 
+engine::Vec3 move_fk_g1::CellPos(int cell) const {
+    if (cell == noneNumb) return oldPos;
+    return minigame::LocalPos(Anchor(cell));
+}
+
 void move_fk_g1::init() {
     if (list.empty()) return;  // before the first frame
+    // A slide still running would carry its tile off the new layout.
+    for (auto& t : slides_)
+        if (t) t->Kill(false);
+    slides_.clear();
+    canOP = true;
     if (auto* gap = GapMarker()) gap->SetLocalPosition(oldPos);
     const int n = xCount * yCount;
     std::vector<int> layout;
@@ -204,14 +214,16 @@ void move_fk_g1::Click1(engine::Object* go) {
 
     canOP = false;
     minigame::PlayClick();
-    engine::Object* gap = GapMarker();
-    const engine::Vec3 from = go->localPosition();
+    // Both ends are cells, never the tile's position now: a tile tapped again
+    // mid-slide must not leave the gap between cells.
     engine::Ref<move_fk_g1> self(this);
-    auto t = engine::tween::MoveLocal(engine::Ref<engine::Object>(go), minigame::LocalPos(gap), 0.3f);
+    auto t = engine::tween::MoveLocal(engine::Ref<engine::Object>(go), CellPos(tr * yCount + tc + 1), 0.3f);
     t->OnKill([self] {
         if (auto* s = self.lock()) s->canOP = true;
     });
-    if (gap) gap->SetLocalPosition(from);
+    std::erase_if(slides_, [](const engine::tween::TweenPtr& p) { return !p || !p->active(); });
+    slides_.push_back(t);
+    if (engine::Object* gap = GapMarker()) gap->SetLocalPosition(CellPos(r * yCount + c + 1));
     list[r][c] = noneNumb;
     list[tr][tc] = *number;
     if (checksAfterSlide_) check();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Ref.h"
+#include "platform/tween/Tween.h"
 #include "scene/baseGuizi.h"
 
 namespace minigame {
@@ -59,6 +60,12 @@ protected:
     engine::Object* GapMarker() const;
     engine::Object* Tile(int number) const;
     engine::Object* Anchor(int number) const;
+    // Where cell number (1-based, row by row) sits: its anchor, or for the
+    // gap's own number the marker's start, since the marker itself moves.
+    engine::Vec3 CellPos(int cell) const;
+
+private:
+    std::vector<engine::tween::TweenPtr> slides_;  // running slides, stopped by init
 };
 
 class move_fk : public move_fk_g1 {

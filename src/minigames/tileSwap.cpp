@@ -145,8 +145,9 @@ void pingtuOP_1::StartLayout() {
 }
 
 bool pingtuOP_1::Neighbours(int a, int b) {
+    // Slots 10 to 16 count as the third row: 9 and 10 are neighbours, as are 10 and 11.
     auto row = [](int n) { return n <= 3 ? 0 : n <= 6 ? 1 : 2; };
-    if (a < 1 || a > 9 || b < 1 || b > 9) return false;
+    if (a < 1 || a > 16 || b < 1 || b > 16) return false;
     if (row(a) == row(b)) return a - b == 1 || b - a == 1;
     return a - b == 3 || b - a == 3;
 }

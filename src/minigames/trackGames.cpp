@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "minigames/PieceHelpers.h"
 #include "minigames/miniGameFrame.h"
 #include "minigames/tileKit.h"
 #include "platform/engine/Fields.h"
@@ -154,7 +155,8 @@ void MieBaJiGuan::Read(engine::Fields& f) {
 void MieBaJiGuan::Awake() {
     baseGuizi::Awake();
     OnMessage("BntClick", [this](const std::any& a) {
-        if (auto* i = std::any_cast<int>(&a)) BntClick(*i);
+        if (auto i = pieces::IntArg(a)) BntClick(*i);
+        else engine::Log::Warning("MieBaJiGuan: BntClick needs a button index");
     });
 }
 

@@ -113,7 +113,7 @@ GuiziLinks Defaults() {
     l.changeCurPage = [](int page) { helpPanel::changeCurPage(page); };
     l.showCLP = [](const std::string& n) { GameManager::showCLP(n); };
     l.getMiaoshuInfo = [](const std::string& n) { return readItemData::getMiaoshuInfo(n); };
-    l.setUiShow = [](bool shown) { PanelManager::isUiShow = shown; };
+    l.setUiShow = [](bool shown) { PanelManager::SetCloseUpShown(shown); };
 
     l.bindTap = [](engine::Object* go, std::function<void(engine::Object*)> handler, const std::string& nType) {
         if (nType == "ButtononClick") go->GetOrAddComponent<ui::Button>();

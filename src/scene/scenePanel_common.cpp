@@ -158,8 +158,9 @@ void scenePanel_common::Start() {
         const std::string n = std::to_string(i + 1);
         if (!btns[i]) btns[i] = root->FindChild("btn_" + n);
         if (!btns[i]) {
-            Log::Error("请设置按钮");
-            return;
+            // One missing hotspot must not leave the others and the scene changes unbound.
+            Log::Error("请设置按钮: " + root->Path() + "/btn_" + n);
+            continue;
         }
         if (btns[i] == TheDoor) continue;
         Bind(btns[i].get(), open, "s" + std::to_string(Cur_scene) + "_guizi" + n);

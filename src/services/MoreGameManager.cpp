@@ -132,16 +132,6 @@ void MoreGameManager::ParseList(const std::string& text) {
     }
 }
 
-std::vector<int> MoreGameManager::ShownIndices() const {
-    std::vector<int> out;
-    for (const auto& [key, link] : urlList) {
-        int k = 0;
-        if (ParseIndex(key, k) && k > 0 && std::find(out.begin(), out.end(), k) == out.end()) out.push_back(k);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 void MoreGameManager::DownloadIcons() {
     iconsAnswered_ = 0;
     const std::tm now = services::localClock::Now();

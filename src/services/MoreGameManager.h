@@ -42,8 +42,6 @@ public:
     static std::string IconUrl(const std::string& index, const std::tm& now);
     // Fills urlList from the list file's text (bad lines skipped).
     void ParseList(const std::string& text);
-    // The indices to show, in numeric order (index 0 and non-numbers left out).
-    std::vector<int> ShownIndices() const;
 
     bool downloading() const { return listRequest_ != 0; }
 

@@ -112,7 +112,20 @@ std::string NetworkManager::LocationCodeFromXml(const std::string& xml) {
     pugi::xml_node child = query.first_child();
     for (int i = 0; i < 2 && child; ++i) child = child.next_sibling();
     if (!child) return "";
-    return child.type() == pugi::node_element ? child.text().get() : child.value();
+    if (child.type() != pugi::node_element) return child.value();
+    // The element's inner text: every text below it, in document order.
+    std::string inner;
+    for (pugi::xml_node n = child.first_child(); n;) {
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) inner += n.value();
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != child && !n.next_sibling()) n = n.parent();
+        if (n == child) break;
+        n = n.next_sibling();
+    }
+    return inner;
 }
 
 bool NetworkManager::IsIpLiteral(const std::string& text) {

@@ -81,8 +81,13 @@ void moreGamePanel::Build() {
         Log::Error("更多游戏面板缺少 root/item 或列表内容");
         return;
     }
-    int shown = 0;
-    for (int k : m->ShownIndices()) {
+    // A table of (icons + 2) slots holds each icon's index at its own slot; an
+    // index past the table, or 0, is not shown.
+    std::vector<int> slots(m->iconInfo.size() + 2, 0);
+    for (const auto& [k, sprite] : m->iconInfo)
+        if (k >= 0 && k < static_cast<int>(slots.size())) slots[static_cast<size_t>(k)] = k;
+    for (int k : slots) {
+        if (k == 0) continue;
         Object* copy = Object::Clone(templ, templ->parent(), false);
         if (ui::Text* t = TextAt(copy, "Image/goto/Text")) t->SetText(otherInfo::getInfo(13));
         Object* image = copy->FindChild("Image");
@@ -91,19 +96,17 @@ void moreGamePanel::Build() {
             Object::Destroy(copy);
             continue;
         }
-        if (auto it = m->iconInfo.find(k); it != m->iconInfo.end())
-            if (auto* img = image->GetComponent<ui::Image>()) img->SetSprite(it->second);
+        if (auto* img = image->GetComponent<ui::Image>()) img->SetSprite(m->iconInfo[k]);
         NewEventInterface::AddOnEvent(image, [this](Object* go) { Click(go); }, "ButtononClick");
         if (Object* go = image->FindChild("goto"))
             NewEventInterface::AddOnEvent(go, [this](Object* g) { Click1(g); }, "ButtononClick");
         image->SetName(std::to_string(k));
         copy->SetActive(true);
         copy->SetParent(list, false);
-        ++shown;
     }
-    // One item width per item shown (a line that cannot be shown takes no room).
+    // One item width per link of the list, shown or not.
     const engine::Vec2 size = list->sizeDelta();
-    list->SetSizeDelta({kItemWidth * static_cast<float>(shown), size.y});
+    list->SetSizeDelta({kItemWidth * static_cast<float>(m->urlList.size()), size.y});
 }
 
 void moreGamePanel::Click(Object* go) {

@@ -225,7 +225,7 @@ void adShowPanel::Read(engine::Fields& f) {
 }
 
 void adShowPanel::Start() {
-    PanelManager::isUiShow = true;
+    uiShow_.Raise();
     cur_lookTimes = Prefs::GetInt("cur_lookTimes", 2);
     instance = this;
     dialogCommon::EnsureTables();
@@ -261,7 +261,7 @@ void adShowPanel::OnDisable() {
 }
 
 void adShowPanel::OnDestroy() {
-    if (started_) PanelManager::isUiShow = false;
+    uiShow_.Lower();
     GameManager::DeleEvent_gold(goldToken_);
     goldToken_ = 0;
     if (instance.lock() == this) instance = nullptr;
@@ -390,7 +390,7 @@ void LookVedioPanel::onClick(Object* btn) {
 
 void NowShowADPanel::Awake() {
     instance = this;
-    PanelManager::isUiShow = true;
+    uiShow_.Raise();
     dialogCommon::EnsureTables();
     Object* self = object();
     root = self->FindChild("root");
@@ -413,7 +413,7 @@ void NowShowADPanel::Awake() {
 }
 
 void NowShowADPanel::OnDestroy() {
-    PanelManager::isUiShow = false;
+    uiShow_.Lower();
     if (instance.lock() == this) instance = nullptr;
 }
 

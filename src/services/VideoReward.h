@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/PanelManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -90,6 +91,7 @@ private:
     bool started_ = false;
     int goldToken_ = 0;
     int countToken_ = 0;
+    PanelManager::UiShowHold uiShow_;
 };
 
 // Opens the ad notice once per install.
@@ -132,6 +134,9 @@ public:
     void OnDestroy() override;
     void showTip(std::function<void()> cb) { CB = std::move(cb); }
     void Click(engine::Object* btn);
+
+private:
+    PanelManager::UiShowHold uiShow_;
 };
 
 // Empty ad hooks.

@@ -65,7 +65,11 @@ int PauseMarks(const std::string& text) {
 }
 
 float TypingSeconds(const std::string& text, float speed) {
-    int units = tw::RichTextLength(text) - PauseMarks(text);
+    // Every "<color=#" stands for one colour pair of 23 untyped units; other
+    // tags count as they stand.
+    int colours = 0;
+    for (size_t at = text.find("<color=#"); at != std::string::npos; at = text.find("<color=#", at + 1)) ++colours;
+    int units = tw::Utf16Length(text) - 23 * colours - PauseMarks(text);
     if (units < 0) units = 0;
     return speed * static_cast<float>(units);
 }

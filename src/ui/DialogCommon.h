@@ -20,7 +20,7 @@ engine::Object* BindClick(engine::Object* panel, const std::string& path, std::f
 void EnsureTables();
 // Occurrences of ",", "，", "。", "！" and "？": pauses that are not typed.
 int PauseMarks(const std::string& text);
-// Seconds to type a rich text: speed times its visible length (tags not
-// counted, UTF-16 units) less its pause marks; never below 0.
+// Seconds to type a rich text: speed times its UTF-16 length less 23 per
+// "<color=#" and less its pause marks; never below 0.
 float TypingSeconds(const std::string& text, float speed);
 }  // namespace dialogCommon

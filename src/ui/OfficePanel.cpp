@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/NewEventInterface.h"
 #include "core/PanelManager.h"
+#include "core/Util.h"
 #include "core/audioManager.h"
 #include "core/timerManager.h"
 #include "platform/engine/Engine.h"
@@ -77,9 +78,10 @@ void OfficePanel::Click(Object* go) {
             go->SetActive(false);
             if (auto* door = MenClick::instance.lock()) door->openMen();
             else Log::Error("OfficePanel: 没有找到门 MenClick");
-            timerManager::GetInstance()->addTimer(kEnterDelay, [](int, const std::any&) {
+            timerManager::GetInstance()->addTimer(kEnterDelay, [btn = Ref<Object>(go)](int, const std::any&) {
                 GameManager* gm = GameManager::GetInstance();
-                gm->loadLevel(gm->GetCurLevel());
+                // A chapter that cannot be entered keeps the player here, able to try again.
+                if (!gm->loadLevel(gm->GetCurLevel())) Util::SetActive(btn, true);
             });
         } else {
             PanelManager::LoadOther("Prefabs/public/isPassGame", UiRoot());

@@ -1,5 +1,7 @@
 #include "ui/TextTable.h"
 
+#include <cmath>
+
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -74,7 +76,12 @@ bool Cell(const nlohmann::json& row, const std::string& key, std::string& out) {
         return true;
     }
     if (it->is_number_float()) {
-        out = it->dump();
+        // 26.0 is the id 26; a fraction keeps its shortest decimal form.
+        double v = it->get<double>();
+        if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9.0e15)
+            out = std::to_string(static_cast<int64_t>(v));
+        else
+            out = it->dump();
         return true;
     }
     return false;

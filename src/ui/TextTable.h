@@ -26,8 +26,8 @@ std::string TipLanguage();
 // with the path and gives false.
 bool LoadRows(const std::string& path, nlohmann::json& rows);
 
-// Reads one cell as text: a string as is, an integer as its decimal text, another
-// number as its JSON text, a missing or null cell as "". A bool, object or array
+// Reads one cell as text: a string as is, a number as its decimal text (26.0 is
+// "26", 2.5 is "2.5"), a missing or null cell as "". A bool, object or array
 // gives false (a bad cell).
 bool Cell(const nlohmann::json& row, const std::string& key, std::string& out);
 

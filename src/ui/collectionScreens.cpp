@@ -188,10 +188,13 @@ void showAD::Read(engine::Fields& f) {
     f.Get("guanwanBtn_string", guanwanBtn_string);
 }
 
-void showAD::Roll() {
+void showAD::Roll(bool first) {
     if (!content || speed <= 0) return;
+    // The first roll is timed from y 0, so the text must start there for a
+    // resumed roll to keep its speed.
     float y = content.lock()->localPosition().y;
-    tweener = tw::MoveLocalY(content, height, std::fabs(y - height) / speed)->SetEase(tw::Ease::Linear);
+    float seconds = first ? height / speed : std::fabs(y - height) / speed;
+    tweener = tw::MoveLocalY(content, height, seconds)->SetEase(tw::Ease::Linear);
 }
 
 void showAD::HideButtons() {
@@ -200,7 +203,7 @@ void showAD::HideButtons() {
 }
 
 void showAD::Start() {
-    Roll();
+    Roll(true);
     for (Object* b : {zhichiBtn.lock(), guanwanBtn.lock()})
         if (b) BindTap(b, [this](Object* go) { Click(go); }, true);
     const std::string registry = Prefs::GetString("CJManagerText", "");
@@ -217,7 +220,7 @@ void showAD::Update() {
         if (tweener) tweener->Kill();
         tweener.reset();
     } else if (engine::Input::GetMouseButtonUp(0)) {
-        Roll();
+        Roll(false);
     }
 }
 

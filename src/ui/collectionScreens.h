@@ -64,7 +64,8 @@ public:
     void Click(engine::Object* go);
 
 private:
-    void Roll();
+    // The first roll lasts height / speed; a resumed one |y - height| / speed.
+    void Roll(bool first);
     void HideButtons();
 };
 

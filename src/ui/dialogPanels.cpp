@@ -5,14 +5,15 @@
 #include "core/audioManager.h"
 #include "core/timerManager.h"
 #include "platform/engine/App.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/ui/Slider.h"
 #include "services/ADManager.h"
 #include "ui/DialogCommon.h"
+#include "ui/homePanel.h"
 #include "ui/otherInfo.h"
+#include "ui/uiManager.h"
 
 ENGINE_COMPONENT(messageShow, "messageShow");
 ENGINE_COMPONENT(setingPanel, "setingPanel");
@@ -29,15 +30,6 @@ using dialogCommon::BindClick;
 using dialogCommon::PlayBtnSound;
 
 namespace {
-// Hooks set by screens of one run do not outlive it.
-[[maybe_unused]] const bool g_resetRegistered = [] {
-    engine::Engine::OnReset([] {
-        aboutPanel::showHome = nullptr;
-        updatasj::taskButton = nullptr;
-    });
-    return true;
-}();
-
 ui::Text* TextAt(Object* panel, const std::string& path) {
     Object* o = panel ? panel->FindChild(path) : nullptr;
     ui::Text* t = o ? o->GetComponent<ui::Text>() : nullptr;
@@ -80,12 +72,12 @@ void messageShow::onOk() {
 // ------------------------------------------------------------------ settings menu
 
 void setingPanel::Awake() {
-    PanelManager::isUiShow = true;
+    uiShow_.Raise();
     for (const char* b : {"freeTip", "pjBtn", "storeBtn", "voiceBtn", "returnBtn", "goHomeBtn"})
         BindClick(object(), std::string("root/") + b, [this](Object* go) { Click(go); });
 }
 
-void setingPanel::OnDestroy() { PanelManager::isUiShow = false; }
+void setingPanel::OnDestroy() { uiShow_.Lower(); }
 
 void setingPanel::Click(Object* go) {
     PlayBtnSound();
@@ -102,7 +94,7 @@ void setingPanel::Click(Object* go) {
 // ------------------------------------------------------------------ volumes
 
 void voicePanel::Awake() {
-    PanelManager::isUiShow = true;
+    uiShow_.Raise();
     root = object()->FindChild("root");
     BindClick(object(), "root/close", [this](Object*) { close(); });
     audioManager* audio = audioManager::GetInstance();
@@ -122,7 +114,7 @@ void voicePanel::Awake() {
     dialogCommon::GrowIn(root.lock());
 }
 
-void voicePanel::OnDestroy() { PanelManager::isUiShow = false; }
+void voicePanel::OnDestroy() { uiShow_.Lower(); }
 
 void voicePanel::onSliderChang(Object* slider, float value) {
     audioManager::GetInstance()->SetVolume(value, slider->name() == "mainVoice");
@@ -143,9 +135,9 @@ void taskPanel::Awake() {
     dialogCommon::GrowIn(root.lock());
 }
 
-void taskPanel::Start() { PanelManager::isUiShow = true; }
+void taskPanel::Start() { uiShow_.Raise(); }
 
-void taskPanel::OnDestroy() { PanelManager::isUiShow = false; }
+void taskPanel::OnDestroy() { uiShow_.Lower(); }
 
 void taskPanel::close() {
     if (closing_) return;
@@ -172,7 +164,7 @@ void aboutPanel::Click(Object* go) {
     if (n == "close") {
         closing_ = true;
         dialogCommon::ShrinkAndDestroy(root.lock(), object(), 0.4f);
-        if (showHome) showHome();
+        if (auto* home = homePanel::instance.lock()) home->show();
         return;
     }
     if (n == "btn") engine::App::OpenURL(pageURL);
@@ -219,7 +211,8 @@ void JSPanel::Click(Object* go) {
 // ------------------------------------------------------------------ task badge
 
 void updatasj::Start() {
-    if (Object* btn = taskButton ? taskButton() : nullptr) {
+    uiManager* hud = uiManager::instance.lock();
+    if (Object* btn = hud ? hud->btn_task.lock() : nullptr) {
         if (Object* plain = btn->FindChild("1")) plain->SetActive(false);
         if (Object* updated = btn->FindChild("2")) updated->SetActive(true);
     }

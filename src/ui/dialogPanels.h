@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/PanelManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Graphic.h"
@@ -31,6 +32,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Click(engine::Object* go);
+
+private:
+    PanelManager::UiShowHold uiShow_;
 };
 
 // Music and sound-effect volumes.
@@ -44,6 +48,7 @@ public:
 
 private:
     bool closing_ = false;
+    PanelManager::UiShowHold uiShow_;
 };
 
 // Task list; the content is the template's.
@@ -57,13 +62,12 @@ public:
 
 private:
     bool closing_ = false;
+    PanelManager::UiShowHold uiShow_;
 };
 
 class aboutPanel : public engine::Component {
 public:
     engine::Ref<engine::Object> root;
-    // Set by the home screen while it is present: shows its root again.
-    static inline std::function<void()> showHome;
     // The publisher's page on a social network (template field "pageURL").
     std::string pageURL = "https://social.studio.example/";
     void Read(engine::Fields& f) override;
@@ -89,11 +93,10 @@ private:
     bool closing_ = false;
 };
 
-// Badge that marks the task list as updated; goes after 3 s.
+// Badge that marks the task list as updated (the HUD's task button shows its
+// child "2" instead of "1"); goes after 3 s.
 class updatasj : public engine::Component {
 public:
-    // The HUD's task button, whose child "1" (plain) and "2" (updated) swap.
-    static inline std::function<engine::Object*()> taskButton;
     int timerId = 0;
     void Start() override;
     void OnDestroy() override;

@@ -165,13 +165,17 @@ void Drawable::Stamp(int cx, int cy) {
 void Drawable::Segment(Vec2 a, Vec2 b) {
     float dx = b.x - a.x, dy = b.y - a.y;
     float d = std::sqrt(dx * dx + dy * dy);
-    if (d <= 0 || chazhicishu <= 0) {
+    if (!(d > 0) || !(chazhicishu > 0)) {
         Stamp(int(a.x), int(a.y));
         return;
     }
-    float s = chazhicishu / d;
-    for (float f = 0; f <= 1; f += s) {
-        float t = std::clamp(f, 0.f, 1.f);
+    // Stamps closer than a tenth of a pixel land on the same pixels; a smaller
+    // spacing would only cost time (and below float precision never ends).
+    const float spacing = std::max(chazhicishu, kMinStampSpacing);
+    const float s = spacing / d;
+    const long steps = static_cast<long>(std::floor(1.f / s));
+    for (long i = 0; i <= steps; ++i) {
+        float t = std::clamp(static_cast<float>(i) * s, 0.f, 1.f);
         Stamp(int(std::lround(a.x + dx * t)), int(std::lround(a.y + dy * t)));
     }
 }
@@ -394,7 +398,11 @@ void DrawingSettings::Show() {
 void DrawingSettings::Hide() {
     if (drawGo) {
         Ref<Object> g = drawGo;
-        tw::ScaleY(drawGo, 0.f, 0.1f)->OnComplete([g] {
+        Ref<DrawingSettings> self(this);
+        tw::ScaleY(drawGo, 0.f, 0.1f)->OnComplete([g, self] {
+            // Reopened while closing: the page stays.
+            DrawingSettings* me = self.lock();
+            if (me && me->nowsgoIndex != 0) return;
             if (Object* o = g.lock()) o->SetActive(false);
         });
     }

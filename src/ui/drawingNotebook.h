@@ -19,7 +19,9 @@ public:
     static constexpr float kPixelsPerUnit = 1;
     float PixelsPerUnit() const;
 
+    // Spacing of the stamps along a stroke, in pixels; never below kMinStampSpacing.
     float chazhicishu = 1.0f;
+    static constexpr float kMinStampSpacing = 0.1f;
     engine::Color Pen_Colour{1, 0, 0, 1};
     int Pen_Width = 1;
     engine::Color Reset_Colour{0, 0, 0, 0};

@@ -61,12 +61,16 @@ void LoadTipTable() {
 
 // Picture, text and counter of one page; a missing picture leaves picture and
 // text as they were.
-void ShowPageContent(ui::Image* image, ui::Text* info, Object* jdRoot, int chapter, int page, int shownNumber,
-                     int count) {
+void ShowCounter(Object* jdRoot, int shownNumber, int count) {
     if (jdRoot && jdRoot->childCount() > 0) {
         if (auto* t = jdRoot->GetChild(0)->GetComponent<ui::Text>())
             t->SetText(std::to_string(shownNumber) + "/" + std::to_string(count));
     }
+}
+
+void ShowPageContent(ui::Image* image, ui::Text* info, Object* jdRoot, int chapter, int page, int shownNumber,
+                     int count) {
+    ShowCounter(jdRoot, shownNumber, count);
     const std::string path = "help/" + std::to_string(chapter) + "/" + std::to_string(page);
     auto sprite = engine::Resources::LoadSprite(path);
     if (!sprite) {
@@ -129,7 +133,7 @@ void helpPanel::Read(engine::Fields& f) {
 int helpPanel::PageCount(int level) {
     if (level == 1) return 90;
     if (level == 2) return 108;
-    return GameManager::GetInstance()->HelpMaxPage;
+    return 0;
 }
 
 void helpPanel::Start() {
@@ -147,17 +151,25 @@ void helpPanel::Start() {
         if (auto* me = self.lock()) me->Click(go);
     });
     cur_level = GameManager::cur_level;
-    if (maxPag == 0) maxPag = PageCount(cur_level);
+    // Counted at every opening: the chapter may have changed since the last one.
+    maxPag = PageCount(cur_level);
     GameManager* gm = GameManager::GetInstance();
     gm->setHaveOverPage();
-    for (size_t i = 0; i < gm->hasOverPage.size(); ++i) {
+    const size_t steps = std::min(gm->hasOverPage.size(), static_cast<size_t>(maxPag));
+    bool open = false;
+    for (size_t i = 0; i < steps; ++i) {
         if (!gm->hasOverPage[i]) {
             cur_page = static_cast<int>(i) + 1;
+            open = true;
             break;
         }
     }
+    // Every step done: the page shown last in this run, if it is one of this chapter's.
+    if (!open && (cur_page < 1 || cur_page > maxPag)) cur_page = maxPag > 0 ? 1 : 0;
     started_ = true;
-    if (!showPage(cur_page)) {
+    if (maxPag == 0) {
+        ShowCounter(jdRoot.lock(), 0, 0);  // a chapter without pages: nothing to pay for
+    } else if (!showPage(cur_page)) {
         closing_ = true;
         Object::Destroy(object());
         return;
@@ -172,18 +184,12 @@ void helpPanel::Start() {
 }
 
 void helpPanel::SetButtons(int page) {
-    if (page <= 1) {
-        Util::SetActive(lastBtn.lock(), false);
-        Util::SetActive(next_btn.lock(), true);
-    } else {
-        Util::SetActive(lastBtn.lock(), true);
-        Util::SetActive(next_btn.lock(), page < maxPag);
-    }
+    Util::SetActive(lastBtn.lock(), page > 1);
+    Util::SetActive(next_btn.lock(), page < maxPag);
 }
 
 void helpPanel::OnDestroy() {
     if (!started_) return;
-    PanelManager::isUiShow = false;
     GameManager::DeleEvent_tip(tipToken_);
     tipToken_ = 0;
     if (instance.lock() == this) instance = nullptr;
@@ -206,6 +212,10 @@ void helpPanel::changeCurPage(int page) {
 int helpPanel::GetCurPage() { return Prefs::GetInt("new_showPage" + std::to_string(GameManager::cur_level), 1); }
 
 bool helpPanel::showPage(int page) {
+    if (page < 1 || page > maxPag) {
+        Log::Info("提示页 " + std::to_string(page) + " 不在本章的页数之内");
+        return false;
+    }
     if (GameManager::GetLevelTips(cur_level, page)) {
         initPage(cur_level, page);
         return true;
@@ -241,26 +251,11 @@ void helpPanel::Click(Object* btn) {
         closing_ = true;
         Object::Destroy(object());
     } else if (btn == lastBtn.lock()) {
-        if (showPage(cur_page - 1)) {
-            cur_page -= 1;
-            Util::SetActive(next_btn.lock(), true);
-        }
-        if (cur_page > 1) {
-            Util::SetActive(lastBtn.lock(), true);
-        } else {
-            cur_page = 1;
-            showPage(1);
-            Util::SetActive(lastBtn.lock(), false);
-        }
+        if (showPage(cur_page - 1)) cur_page -= 1;
+        SetButtons(cur_page);
     } else if (btn == next_btn.lock()) {
-        if (showPage(cur_page + 1)) {
-            cur_page += 1;
-            Util::SetActive(lastBtn.lock(), true);
-        }
-        if (cur_page >= maxPag) {
-            cur_page = maxPag;
-            Util::SetActive(next_btn.lock(), false);
-        }
+        if (showPage(cur_page + 1)) cur_page += 1;
+        SetButtons(cur_page);
     } else if (btn == FreeGoldBtn.lock()) {
         AD::ADManager* m = AD::ADManager::Instance.lock();
         if (AD::VidoeScenes* v = m ? m->vidoeScenes.lock() : nullptr) v->showVideo(&VideoReward::helpPanelReward);
@@ -367,7 +362,7 @@ void helpPanel_old::Read(engine::Fields& f) {
 
 void helpPanel_old::Start() {
     LoadTipTable();
-    PanelManager::isUiShow = true;
+    uiShow_.Raise();
     started_ = true;
     cur_level = GameManager::cur_level;
     maxPag = cur_level == 1 ? 90 : cur_level == 2 ? 108 : 0;
@@ -385,8 +380,8 @@ void helpPanel_old::Start() {
 }
 
 void helpPanel_old::OnDestroy() {
+    uiShow_.Lower();
     if (!started_) return;
-    PanelManager::isUiShow = false;
     GameManager::DeleEvent_gold(goldToken_);
     goldToken_ = 0;
 }

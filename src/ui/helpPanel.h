@@ -8,6 +8,7 @@
 // older viewer paid with gold that nothing opens.
 #include <string>
 
+#include "core/PanelManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -35,9 +36,11 @@ public:
     // Marks hint step page of the current chapter done.
     static void changeCurPage(int page);
     static int GetCurPage();
-    // The page count: 90 in chapter 1, 108 in chapter 2, else the game manager's.
+    // The page count: 90 in chapter 1, 108 in chapter 2; no other chapter has pages,
+    // whatever the game manager still counts from an earlier chapter.
     static int PageCount(int level);
 
+    // False for a page outside 1..maxPag: nothing is charged, shown or stored.
     bool showPage(int page);
     bool buyPage(int page);
     void initPage(int chapter, int page);
@@ -94,4 +97,5 @@ private:
     void Show(int page);
     bool started_ = false;
     int goldToken_ = 0;
+    PanelManager::UiShowHold uiShow_;
 };

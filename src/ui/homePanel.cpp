@@ -2,6 +2,7 @@
 
 #include "core/PrefKeys.h"
 #include "core/EventInterface.h"
+#include "core/GameInfoDataManager.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "core/SQLiteTT.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/ui/Graphic.h"
 #include "services/PlatformLoginManager.h"
+#include "ui/uiManager.h"
 
 ENGINE_COMPONENT(homePanel, "homePanel");
 
@@ -93,12 +95,31 @@ void homePanel::show() {
     if (Object* r = root.lock()) r->SetActive(true);
 }
 
+void homePanel::initInventory() {
+    uiManager* bar = uiManager::instance.lock();
+    if (!bar) {
+        Log::Info("homePanel: 没有道具栏，不恢复保留的道具");
+        return;
+    }
+    const std::string kept = GameInfoDataManager::GetInstance()->GetAllDontDestoryInventory();
+    size_t from = 0;
+    while (from <= kept.size()) {
+        size_t comma = kept.find(',', from);
+        if (comma == std::string::npos) comma = kept.size();
+        if (comma > from) bar->initAddItem(kept.substr(from, comma - from));
+        from = comma + 1;
+    }
+}
+
 void homePanel::hied() {
     if (Object* r = root.lock()) r->SetActive(false);
 }
 
 void homePanel::upDataGold() {
-    if (ui::Text* t = goldText.lock()) t->SetText(std::to_string(GameManager::getGoldCount()));
+    // Through the instance: on a fresh run this makes GameManager, whose first
+    // frame counts the start and may ask for a rating while the player stays here.
+    GameManager* gm = GameManager::GetInstance();
+    if (ui::Text* t = goldText.lock()) t->SetText(std::to_string(gm->getGoldCount()));
 }
 
 void homePanel::Click(Object* go) {

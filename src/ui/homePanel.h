@@ -23,6 +23,8 @@ public:
     void Click(engine::Object* go);
     // The more-games list is ready.
     void callbc(bool isOk);
+    // Refills the inventory bar with the older store's kept items of every chapter.
+    void initInventory();
 
     void Read(engine::Fields& f) override;
     void Awake() override;

@@ -62,3 +62,52 @@ private:
     bool closed_ = false;
     engine::tween::TweenPtr blink_;
 };
+
+// The older talk panel, kept beside the current one; nothing opens it. Lines are
+// "speaker|text"; speaker 3 is the player, whose portrait "avatar" slides in,
+// the others get a fixed name label. Taps come through the older binder.
+class readMessagePanel_old : public engine::Component {
+public:
+    using talkOverCallback = std::function<void()>;
+
+    engine::Ref<engine::Object> talk;
+    engine::Ref<ui::Image> talkImage;
+    engine::Ref<ui::Text> talkText;
+    engine::Ref<engine::Object> pbjRoot;
+    engine::Ref<ui::Text> pbaiText;
+    engine::Ref<engine::Object> nextBtn;
+    engine::Ref<ui::Text> nextText;
+    engine::Ref<engine::Object> passBtn;
+    engine::Ref<engine::Object> quickOverTalkClick;
+    engine::Ref<engine::Object> return_btn;
+    engine::Ref<engine::Object> avatar;  // the player's portrait
+    engine::Ref<engine::Object> other;   // the other speaker's portrait
+
+    std::vector<std::string> talkList;
+    int taskIndex = 0;
+    talkOverCallback callB;
+    float speed = 0.05f;
+    engine::tween::TweenPtr ter;
+    bool isinit = false;
+
+    void Read(engine::Fields& f) override;
+    void Awake() override;
+
+    void init();
+    void showTalk(int id, talkOverCallback CB);
+    void Click(engine::Object* go);
+    void showTalkText();
+    // Runs the end callback, then destroys the panel (once).
+    void close();
+
+    // Seconds to type text: speed x its UTF-16 length, 15 units less when it
+    // holds a colour tag.
+    static float TypingSeconds(const std::string& text, float speed);
+    // The fixed name label of a speaker number ("" for unknown ones).
+    static std::string SpeakerName(int speaker);
+
+private:
+    void endTalk();
+    bool ending_ = false;
+    bool closed_ = false;
+};

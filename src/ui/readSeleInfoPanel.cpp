@@ -61,8 +61,17 @@ void readSeleInfoPanel::showTalk(int id, seleOverCallback CB, int n) {
         // A missing option offers an empty label and no follow-up talk.
         const std::string line = i < static_cast<int>(talkList.size()) ? talkList[i] : std::string();
         size_t bar = line.find('|');
-        OverTalkID.push_back(bar == std::string::npos ? "0" : line.substr(0, bar));
-        ShowText.push_back(bar == std::string::npos ? line : line.substr(bar + 1));
+        if (bar == std::string::npos) {
+            if (i < static_cast<int>(talkList.size()))
+                engine::Log::Error("选项没有\"|\": 选项表 " + std::to_string(id) + " 第 " + std::to_string(i + 1) +
+                                   " 行 \"" + line + "\"");
+            OverTalkID.push_back("0");
+            ShowText.push_back(line);
+            continue;
+        }
+        OverTalkID.push_back(line.substr(0, bar));
+        size_t end = line.find('|', bar + 1);
+        ShowText.push_back(line.substr(bar + 1, end == std::string::npos ? std::string::npos : end - bar - 1));
     }
     auto label = [this](const engine::Ref<ui::Text>& t, int i) {
         if (ui::Text* text = t.lock(); text && i < static_cast<int>(ShowText.size())) text->SetText(ShowText[i]);

@@ -7,7 +7,8 @@
 #
 #   tests/census/check.sh GAME_BINARY CENSUS_DIR [--update]
 #
-# CENSUS_DIR holds one file per run (script.<name>.txt, desktop.<name>.txt), as
+# CENSUS_DIR holds one file per run (script.<name>.txt, script.<name>.<lang>.txt,
+# desktop.<name>.txt), as
 # written by `game --census FILE`; every script of tests/scripts/ must have one.
 # --update rewrites unplaced.txt to what is unplaced now.
 set -euo pipefail
@@ -23,13 +24,19 @@ names() { sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e '/^$/d' "$1" | awk '{print 
 missing=0
 : >"$tmp/awoken.all"
 for s in "$repo"/tests/scripts/*.txt; do
-    f="$dir/script.$(basename "$s" .txt).txt"
-    if [[ ! -f $f ]]; then
+    # One census per run: script.<name>.txt, or script.<name>.<language>.txt for
+    # a script that runs once per language.
+    n=$(basename "$s" .txt)
+    found=0
+    for f in "$dir/script.$n.txt" "$dir/script.$n".*.txt; do
+        [[ -f $f ]] || continue
+        cat "$f" >>"$tmp/awoken.all"
+        found=1
+    done
+    if [[ $found -eq 0 ]]; then
         echo "census: no census of $(basename "$s") in $dir (run the scripts first)"
         missing=1
-        continue
     fi
-    cat "$f" >>"$tmp/awoken.all"
 done
 # Desktop runs are skipped where no X server starts; count them when they ran.
 for f in "$dir"/desktop.*.txt; do [[ -f $f ]] && cat "$f" >>"$tmp/awoken.all"; done

@@ -35,6 +35,15 @@ TEST(Economy, GoldChangesStoreThenCallListenersInOrder) {
     EXPECT_EQ(calls, (std::vector<int>{70, -1, -1}));
 }
 
+TEST(Economy, GoldChangeClosesTheGameManagersWaitingOverlay) {
+    testing_support::MainRoadEngine eng("home");
+    eng->Step(0.1f);
+    GameManager::showWaiting(0);
+    ASSERT_TRUE(GameManager::waitingPanel);
+    GameManager::setGoldCount(5);
+    EXPECT_FALSE(GameManager::waitingPanel);
+}
+
 TEST(Economy, HintPointsNotifyAndAThrowingListenerDoesNotStopTheOthers) {
     testing_support::MainRoadEngine eng;
     int heard = 0;

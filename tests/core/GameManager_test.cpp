@@ -10,6 +10,7 @@
 
 #include "CoreTestEngine.h"
 #include "core/SceneLoadManager.h"
+#include "core/resoursesPool.h"
 #include "core/timerManager.h"
 #include "platform/ui/Graphic.h"
 #include "platform/engine/App.h"
@@ -51,15 +52,19 @@ SceneRoad RunTo(CoreEngine& app, const std::string& target, float maxSeconds = 1
     return road;
 }
 
+// The home screen's gold display makes GameManager: nothing else on the screen
+// does, so a player who stays home is counted only through it.
 TEST(GameManagerStarts, OnlyTheThirdStartAsksForARating) {
     CoreEngine app;
     for (int start = 1; start <= 4; ++start) {
         SCOPED_TRACE(start);
         if (start > 1) app.Restart();
         engine::Log::ClearHistory();
-        GameManager* gm = GameManager::GetInstance();
         app->Step(0.2f);
+        GameManager* gm = GameManager::instance.lock();
+        ASSERT_NE(gm, nullptr);
         EXPECT_EQ(Prefs::GetInt("startTimes", 0), start);
+        app->Step(1.f);  // the prompt stays until answered
         engine::Object* box = GameManager::messageShowObj.lock();
         EXPECT_EQ(box != nullptr, start == 3);
         if (box) {
@@ -169,6 +174,8 @@ TEST_P(SceneChange, GoesThroughLoading) {
     EXPECT_EQ(gm->GetIsPassOver(), c.passOver);
     EXPECT_EQ(GameManager::wantGoToSceneName, "");
     EXPECT_EQ(GameManager::GetInstance(), gm);  // survived both changes
+    // The loading screen makes the template pool, which outlives the change.
+    EXPECT_TRUE(resoursesPool::instance);
 }
 
 INSTANTIATE_TEST_SUITE_P(

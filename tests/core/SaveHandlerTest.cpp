@@ -295,14 +295,24 @@ TEST_F(SaveHandlerTest, ResetKeepsHistoryAndCarriedTexts) {
 
 TEST_F(SaveHandlerTest, ChangeStreamSkipsValuesAlreadyGiven) {
     Run();
+    // Texts compare by value: one given before is skipped, not only a repeat in a row.
+    SaveObject<std::string> name("n", "a", true, 0);
+    std::vector<std::string> names;
+    auto nameSub = name.OnValueChange().Subscribe([&](const std::string& v) { names.push_back(v); });
+    name.Value("b");
+    name.Value("a");
+    name.Value("b");
+    name.Value("c");
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+
+    // Lists compare by identity: each new list is delivered, equal or not.
     SaveObject<IntList> cell("s", {1}, true, 0);
     std::vector<IntList> got;
     auto sub = cell.OnValueChange().Subscribe([&](const IntList& v) { got.push_back(v); });
+    cell.Value().push_back(5);  // an in-place change is not a new value
     cell.Value(IntList{2});
-    cell.Value(IntList{1});  // given before: skipped
     cell.Value(IntList{2});
-    cell.Value(IntList{3});
-    EXPECT_EQ(got, (std::vector<IntList>{{1}, {2}, {3}}));
+    EXPECT_EQ(got, (std::vector<IntList>{{1}, {2}, {2}}));
     sub.Dispose();
     cell.Value(IntList{4});
     EXPECT_EQ(got.size(), 3u);

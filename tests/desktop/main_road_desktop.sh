@@ -52,7 +52,7 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
     ok=0
     sleep 4
     import -window root "$OUT/desktop_home.png"
-    click 640 400 "home: start"
+    click 640 662 "home: start"
     waitfor "防沉迷验证通过" 10 || ok=1
     waitfor "^office$" 10 || ok=1
     sleep 2

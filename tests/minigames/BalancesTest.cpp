@@ -226,10 +226,16 @@ TEST_F(WeightBalance, AWeightOnTheLeftHidesTheItemButtonUntilCleared) {
     Put(true);
     EXPECT_EQ(bc->LeftWeight(), 30);
     EXPECT_FALSE(On("addItem"));
-    Put(true);  // the selection stays: the same weight again
-    EXPECT_EQ(bc->LeftWeight(), 60);
-    Pick(1);
+    Put(true);   // the selection stays, but that weight is already on a pan
+    Put(false);  // nor can it lie on the other pan too
+    EXPECT_EQ(bc->LeftWeight(), 30);
+    EXPECT_EQ(bc->RightWeight(), 0);
+    EXPECT_FALSE(On("wr/6"));
+    Pick(3);
     Put(false);
+    Pick(6);
+    Put(false);
+    EXPECT_EQ(bc->RightWeight(), 30);
     EXPECT_FALSE(On("addItem"));  // a weight lies on the left
     EXPECT_NEAR(BeamAngle(), 0, 1e-3);
     EXPECT_TRUE(On("return"));

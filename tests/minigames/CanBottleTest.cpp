@@ -105,6 +105,18 @@ TEST_F(CanAndBottle, ShortestWayToThreeHundredAndTheAmountsOutliveARestart) {
     EXPECT_EQ(GuiziLinks::get().GetOtherInfo("CanValue", "", 1, 9), "400");
 }
 
+TEST_F(CanAndBottle, TheProgressResetEmptiesBothAndNothingOldIsWrittenBack) {
+    Set(400, 900);
+    auto* can = CanScript::Instance();  // held across the reset, as a panel would
+    GuiziLinks::get().clearAllData();
+    EXPECT_EQ(Can(), 0);
+    EXPECT_EQ(Bottle(), 0);
+    can->Fill();
+    EXPECT_EQ(Can(), 0);
+    EXPECT_EQ(GuiziLinks::get().GetOtherInfo("ShampooValue", "", 1, 9), "0");
+    EXPECT_EQ(GuiziLinks::get().GetOtherInfo("CanValue", "", 1, 9), "0");
+}
+
 TEST_F(CanAndBottle, AnUnreadableSavedAmountCountsAsEmpty) {
     GuiziLinks::get().SetOtherInfo("ShampooValue", "lots", 1, 9);
     Restart();

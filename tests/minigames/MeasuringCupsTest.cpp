@@ -193,6 +193,16 @@ TEST_F(CupTargets, DrainingAndTheRefusals) {
     EXPECT_EQ(Flag(4, 1, 6), -1);
 }
 
+TEST_F(CupTargets, AConsumedCupWithoutTheFlyStillComesBack) {
+    MakeTarget("putItem_op_g2_s1_guizi4", {{"putFlyAnim", false}});
+    Select("g2_s1_lianbei1");
+    TapTarget();
+    EXPECT_EQ(Saved("g2_s1_lianbei1"), "5");
+    EXPECT_TRUE(Journaled("use g2_s1_lianbei1 (sound)"));
+    EXPECT_TRUE(Shown("give1"));  // at once: there is no fly to wait for
+    EXPECT_EQ(Flag(4, 1, 7), 1);
+}
+
 TEST_F(CupTargets, APrerequisiteThatFailsChangesNothing) {
     MakeTarget("putItem_op_g2_s1_guizi4", {{"isCheck", true}, {"checkStringList", {"5"}}});
     Select("g2_s1_lianbei1");

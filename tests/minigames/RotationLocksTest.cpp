@@ -6,6 +6,7 @@
 #include "minigames/PuzzleTree.h"
 #include "minigames/RotationLocks.h"
 #include "minigames/miniGameFrame.h"
+#include "minigames/tileKit.h"
 #include "scene/SceneOpsFixture.h"
 
 using engine::Object;
@@ -148,6 +149,20 @@ TEST_F(TurnLocks, TurnedTilesAreSwappedForTheirPiecesOnceUprightAndCompleteEvery
     EXPECT_EQ(Sounds(), 0);
 }
 
+TEST_F(TurnLocks, TurnedTilesDrawTheirTurnsFromTheGamesSeededSource) {
+    Json tile = Json::array({Node("shadow", {}, false)});
+    minigame::SeedRng(5);
+    Make("ShuPinTu", Json::array({Node("t0", tile), Node("t1", tile), Node("t2", tile)}),
+         {{"btns", {"t0", "t1", "t2"}}});
+    std::vector<float> first;
+    for (const char* t : {"t0", "t1", "t2"}) first.push_back(Angle(t));
+    for (const char* t : {"t0", "t1", "t2"}) root->FindChild(t)->SetLocalRotation(0);
+    minigame::SeedRng(5);
+    root->SetActive(false);
+    root->SetActive(true);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Angle("t" + std::to_string(i)), first[i]) << i;
+}
+
 TEST_F(TurnLocks, DialHandsWrapAndSetTheAnswer) {
     Make("MaoJiGuan", Json::array({Node("1"), Node("2"), Node("3"), Node("5"), Node("fz"), Node("sz")}),
          {{"tras", {"1", "2", "3", "5"}}, {"fz", "fz"}, {"sz", "sz"}, {"fzans", 2}, {"szans", 11}});
@@ -194,4 +209,12 @@ TEST_F(TurnLocks, RotarySwitchLightsLampsByPositionAndOpensAtNine) {
     TapN("1", 9);
     EXPECT_EQ(Completions(), 2);
     EXPECT_EQ(Sounds(), 21);
+}
+
+TEST_F(TurnLocks, RotarySwitchPastItsLampTableSaysSo) {
+    Make("g1_s1_zhuananniu", Json::array({Node("1"), Node("lightRoot", Numbered(7, false))}), {{"jiaodu", 15}});
+    TapN("1", 11);
+    EXPECT_FALSE(engine::Log::Contains("past the 12-entry lamp table"));
+    TapN("1", 1);  // position 12 of 0 to 23
+    EXPECT_TRUE(engine::Log::Contains("past the 12-entry lamp table"));
 }

@@ -110,7 +110,8 @@ TEST_F(CodeLocks, TypedFieldsMatchExactlyAndAreDisabledOnceOpen) {
     for (const auto& c : cases) {
         field(1)->SetText(c.a);
         field(2)->SetText(c.b);
-        Tap(p->FindChild("2"));  // end of editing
+        field(2)->ActivateInputField();
+        field(2)->DeactivateInputField();  // end of editing
         EXPECT_EQ(Prizes(), c.prizes) << c.a << "|" << c.b;
     }
     EXPECT_TRUE(Clicks() == 0);

@@ -91,7 +91,7 @@ TEST(MiniGameFrame, SplitKeepsEmptyEntriesAndParseIsStrictDecimal) {
     struct Case {
         const char* in;
         std::optional<int> out;
-    } cases[] = {{"7", 7}, {"-3", -3}, {"+4", 4}, {"05", 5}, {" 5", std::nullopt}, {"5 ", std::nullopt},
+    } cases[] = {{"7", 7}, {"-3", -3}, {"+4", 4}, {"05", 5}, {" 5", 5}, {"5 ", 5}, {" 3\t", 3}, {"5 5", std::nullopt}, {"+ 5", std::nullopt},
                  {"", std::nullopt}, {"a", std::nullopt}, {"+-1", std::nullopt}, {"99999999999", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(minigame::ParseDecimal(c.in), c.out) << c.in;
 }
@@ -160,3 +160,34 @@ TEST_F(SceneOps, PutFlyMovesACopyOfTheIconAndDestroysIt) {
     EXPECT_FALSE(minigame::PutFly(target, [&] { doneAtOnce = true; }));
     EXPECT_TRUE(doneAtOnce);
 }
+
+TEST_F(SceneOps, ContentThatLeavesALockUnsolvableIsAContentError) {
+    struct Case {
+        const char* type;
+        const char* fields;
+        const char* logged;  // type.field
+    } cases[] = {
+        {"pic_ro2", R"("ans": [1, 2])", "pic_ro2.ans"},
+        {"SaoLei", R"("btns": ["a", "b"], "ans": [true], "ans2": [true, false], "ans3": [false, true])", "SaoLei.ans"},
+        {"Change_picture_op", R"("item_btn": ["a", "b"], "ans": [1])", "Change_picture_op.ans"},
+        {"pic_UP_Down_move", R"("item_btn": ["a"], "targetPos": [5], "lockList": [0], "ansList": [0])",
+         "pic_UP_Down_move.targetPos"},
+        {"pic_R_L_move", R"("levelCount": 1)", "pic_R_L_move.levelCount"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        engine::Log::ClearHistory();
+        Build("bad" + std::to_string(++n), std::string(R"({"name": "g", "components": [{"type": ")") + c.type +
+                                                 "\", " + c.fields +
+                                                 R"(}], "children": [{"name": "a"}, {"name": "b"}]})");
+        EXPECT_TRUE(engine::Log::Contains(c.logged)) << c.type;
+    }
+    // Sound content logs nothing.
+    engine::Log::ClearHistory();
+    Build("good", R"({"name": "g", "components": [{"type": "pic_ro2", "ans": [1, 2, 0]},
+        {"type": "Change_picture_op", "item_btn": ["a", "b"], "ans": [1, 2]}],
+        "children": [{"name": "a"}, {"name": "b"}]})");
+    EXPECT_FALSE(engine::Log::Contains("pic_ro2.ans"));
+    EXPECT_FALSE(engine::Log::Contains("Change_picture_op.ans"));
+}
+

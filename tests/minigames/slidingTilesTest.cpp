@@ -189,3 +189,37 @@ TEST_F(SlidingTiles, ContentDrivenBoardNeitherStartsNorChecksByItself) {
     p->SendMessage("init");
     EXPECT_TRUE(SlideRules::Solvable(Flat(g), 3, 3, 9));
 }
+
+TEST_F(SlidingTiles, ATileTappedAgainMidSlideLeavesTheGapOnACell) {
+    minigame::SeedRng(11);
+    Object* p = Build("fk", Board("move_fk", ""));
+    Frame();
+    auto* g = p->GetComponent<move_fk>();
+    auto v = Flat(g);
+    int gap = static_cast<int>(std::find(v.begin(), v.end(), 9) - v.begin());
+    int from = gap % 3 > 0 ? gap - 1 : gap + 1;
+    int tile = v[from];
+    auto cell = [](int i) { return engine::Vec3{static_cast<float>(i % 3), static_cast<float>(-(i / 3)), 0}; };
+    TapTile(p, tile);
+    Step(0.1f);
+    TapTile(p, tile);  // back into its old cell, from partway
+    EXPECT_EQ(p->FindChild("posRoot/9")->localPosition(), cell(gap));
+    Step(0.4f);
+    EXPECT_EQ(Flat(g), v);
+    EXPECT_EQ(p->FindChild("btnRoot/" + std::to_string(tile))->localPosition(), cell(from));
+}
+
+TEST_F(SlidingTiles, ShowingTheBoardAgainStopsARunningSlide) {
+    Object* p = Build("g1", Board("move_fk_g1", R"(, "oneAns": [1,2,3,4,5,6,7,9,8])"));
+    Frame();
+    auto* g = p->GetComponent<move_fk_g1>();
+    TapTile(p, 8);
+    Step(0.1f);
+    p->SetActive(false);
+    p->SetActive(true);  // the start layout again
+    Step(0.4f);
+    EXPECT_EQ(Flat(g), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 8}));
+    EXPECT_EQ(p->FindChild("btnRoot/8")->localPosition(), (engine::Vec3{2, -2, 0}));
+    EXPECT_EQ(p->FindChild("posRoot/9")->localPosition(), (engine::Vec3{1, -2, 0}));
+    EXPECT_TRUE(g->canOP);
+}

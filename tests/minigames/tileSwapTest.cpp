@@ -128,7 +128,9 @@ TEST_F(TileSwap, NeighbourBoardSwapsOnlyNeighboursAndSkipsThePrerequisite) {
         int a, b;
         bool n;
     } table[] = {{3, 4, false}, {3, 6, true}, {1, 2, true}, {2, 5, true}, {1, 5, false}, {7, 9, false},
-                 {6, 7, false}, {9, 6, true}, {4, 5, true}, {0, 1, false}, {9, 10, false}};
+                 {6, 7, false}, {9, 6, true}, {4, 5, true}, {0, 1, false},
+                 // slots 10 to 16 share the third row
+                 {9, 10, true}, {10, 11, true}, {7, 10, false}, {10, 13, false}, {16, 17, false}};
     for (auto& t : table) EXPECT_EQ(pingtuOP_1::Neighbours(t.a, t.b), t.n) << t.a << "," << t.b;
 
     // The fixed start with slots 1 and 2 exchanged is the answer here.
@@ -163,6 +165,14 @@ TEST_F(TileSwap, NumberedTilesNeedAnExactAnswerAndASwap) {
     Frame();
     TB(q, 1), TB(q, 2);
     EXPECT_EQ(Prizes(), 2);
+
+    // Blanks after the commas are part of the list's usual spelling, not a bad entry.
+    engine::Log::ClearHistory();
+    Object* r = ChangePos("changePosOP", R"(, "numb": [2, 1, 3], "ansStr": "1, 2, 3")", 3, 3, false);
+    Frame();
+    EXPECT_FALSE(engine::Log::Contains("ansStr"));
+    TB(r, 1), TB(r, 2);
+    EXPECT_EQ(Prizes(), 3);
 }
 
 TEST_F(TileSwap, NumberedTilesCanShowTheSelectionByMarkers) {

@@ -108,10 +108,13 @@ TEST_F(TrackGames, ButtonsExchangeTheirTilesAndRestartTheRun) {
     Step(1.f);
     EXPECT_GT(m1->localPosition().x, 0.5f);
 
-    p->SendMessage("BntClick", std::any(0));
+    p->SendMessage("BntClick", std::any(std::string("left")));  // not an index: logged, nothing chosen
+    EXPECT_TRUE(engine::Log::Contains("BntClick needs a button index"));
+    EXPECT_FALSE(p->FindChild("marker")->activeSelf());
+    p->SendMessage("BntClick", std::any(std::string("0")));  // as a content binding passes it
     EXPECT_TRUE(p->FindChild("marker")->activeSelf());
     EXPECT_EQ(p->FindChild("marker")->localPosition(), p->FindChild("b/0")->localPosition());
-    p->SendMessage("BntClick", std::any(1));
+    p->SendMessage("BntClick", std::any(1.0f));
     EXPECT_EQ(shown("0"), 2);
     EXPECT_EQ(shown("1"), 0);
     EXPECT_FALSE(p->FindChild("marker")->activeSelf());

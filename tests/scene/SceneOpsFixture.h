@@ -1,6 +1,7 @@
 #pragma once
 // A fresh app with the real state store, chapter 4 scene 1, and recording
-// stand-ins for the play-scene root and the bar: taps go through Tap(), the
+// stand-ins for the play-scene root and the bar: taps are bound by the game's
+// own binder and delivered by Tap() as the event system delivers a click, the
 // selected item is Select(), items live in the real store's inventory, and every
 // outside call (items, sounds, panels, hint pages) is written to the journal.
 #include <map>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EventBinder.h"
 #include "core/GameManager.h"
 #include "core/SQLManager.h"
 #include "core/SQLiteTT.h"
@@ -17,6 +19,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
 #include "scene/GuiziLinks.h"
 #include "support/TestEngine.h"
 
@@ -26,7 +30,6 @@ class SceneOps : public ::testing::Test {
 protected:
     testing_support::TestEngine app;
     std::vector<std::string> journal;
-    std::map<engine::Object*, std::function<void(engine::Object*)>> taps;
     std::map<std::string, engine::Object*> panels;  // GetPanel and FindGlobalOBJ
     engine::Ref<engine::Object> selected;
 
@@ -35,7 +38,6 @@ protected:
     // A fresh start of the app on the same data folder.
     void Restart() {
         Frame();  // the save reaches the file at the end of a frame
-        taps.clear();
         panels.clear();
         journal.clear();
         selected.reset();
@@ -74,9 +76,6 @@ protected:
         l.changeCurPage = [this](int p) { journal.push_back("page " + std::to_string(p)); };
         l.showCLP = [this](const std::string& n) { journal.push_back("clue " + n); };
         l.playSound = [this](const std::string& p) { journal.push_back("sound " + p); };
-        l.bindTap = [this](engine::Object* go, std::function<void(engine::Object*)> h, const std::string&) {
-            taps[go] = std::move(h);
-        };
         engine::Log::ClearHistory();
     }
 
@@ -85,13 +84,25 @@ protected:
         return it == panels.end() ? nullptr : it->second;
     }
 
-    // A tap on a bound object; false when nothing is bound to it.
+    // A tap on an object as the event system delivers it: every click handler
+    // on it runs (a binder's, a button's, a relay's). False when nothing that
+    // takes a click is bound to it, or it is hidden.
     bool Tap(engine::Object* go) {
-        auto it = taps.find(go);
-        if (it == taps.end() || !go) return false;
-        auto h = it->second;
-        h(go);
+        if (!go || !TakesClicks(go)) return false;
+        ui::EventSystem::ExecutePointerClick(go);
         return true;
+    }
+    static bool TakesClicks(engine::Object* go) {
+        for (auto* h : ui::ExecuteEvents::Handlers<ui::IPointerClickHandler>(go)) {
+            if (auto* binder = dynamic_cast<EventBinder*>(h)) {
+                if (binder->onClick) return true;
+            } else if (auto* button = dynamic_cast<ui::Button*>(h)) {
+                if (button->onClick().listenerCount() + button->onClick().persistentCount() > 0) return true;
+            } else {
+                return true;
+            }
+        }
+        return false;
     }
 
     // An inventory slot holding the item (its icon child "daoju"), selected.

@@ -273,6 +273,7 @@ TEST_F(SceneOps, ClosingTheOwnPanelAndTheOnHideList) {
     EXPECT_TRUE(note->activeSelf());
 
     // The return button closes it with its shrink; saved closed when it ends.
+    note->FindChild("return")->SetActive(true);  // shown again, as the op's next opening does
     ASSERT_TRUE(Tap(note->FindChild("return")));
     EXPECT_TRUE(Journaled("sound music/btnCommon"));
     Step(0.1f);

@@ -68,17 +68,28 @@ TEST_F(scenePanel_commonTest, HotspotsOpenTheirCloseUpsAndTheDoorPassesTheChapte
     EXPECT_TRUE(RunUntil("home"));
 }
 
-TEST_F(scenePanel_commonTest, MissingHotspotStopsTheSetUp) {
+TEST_F(scenePanel_commonTest, MissingHotspotIsNamedAndTheOthersAreStillBound) {
     AddTemplate("game4/scene/scene9.json", R"({"name": "scene9", "components": [
-        {"type": "scenePanel_common", "Cur_scene": 9, "btns": ["", ""], "TheDoor": "btn_1", "nextLevel": 5}],
-        "children": [{"name": "btn_1", "rect": {"size": [100, 100]}}]})");
+        {"type": "scenePanel_common", "Cur_scene": 9, "btns": ["", "", ""], "TheDoor": "btn_1", "nextLevel": 5,
+         "changeSceneBtns": ["toScene3"], "changeSceneName": ["scene3"]}],
+        "children": [{"name": "btn_1", "rect": {"size": [100, 100]}}, {"name": "btn_3", "rect": {"size": [100, 100]}},
+                     {"name": "toScene3", "rect": {"size": [100, 100]}}]})");
+    AddTemplate("game4/scene/s9_guizi3.json", R"({"name": "s9_guizi3"})");
     Prefs::SetInt("curScene_4", 9);
     EnterChapter();
     auto* v = View(9);
     ASSERT_TRUE(v);
-    EXPECT_TRUE(engine::Log::Contains("请设置按钮"));
-    EXPECT_FALSE(v->isInit);
-    EXPECT_EQ(v->object()->FindChild("btn_1")->GetComponent<NewEventInterface>(), nullptr);  // door not bound
+    EXPECT_TRUE(engine::Log::Contains("scene9/btn_2"));
+    EXPECT_TRUE(v->isInit);
+    for (const char* bound : {"btn_1", "btn_3", "toScene3"}) {
+        auto* ev = v->object()->FindChild(bound)->GetComponent<NewEventInterface>();
+        EXPECT_TRUE(ev && ev->onClick) << bound;
+    }
+    Tap(v->object()->FindChild("btn_3"));
+    Run(0.1f);
+    auto& stack = PanelManager::GetInstance()->panelList;
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.back()->name(), "s9_guizi3");
 }
 
 TEST_F(scenePanel_commonTest, RegistryKeyDropsTheCopySuffix) {

@@ -123,6 +123,9 @@ TEST(NetworkLookups, LocationCodeAndAddressLiterals) {
     EXPECT_EQ(NetworkManager::LocationCodeFromXml(
                   "<r><query><status>ok</status><country>X</country><code>CN</code></query></r>"),
               "CN");
+    // the third child's whole inner text, nested elements included
+    EXPECT_EQ(NetworkManager::LocationCodeFromXml("<query><a/><b/><c><i>J</i>P<![CDATA[!]]></c><d>x</d></query>"),
+              "JP!");
     EXPECT_EQ(NetworkManager::LocationCodeFromXml("<query><a>1</a><b>2</b></query>"), "");
     EXPECT_EQ(NetworkManager::LocationCodeFromXml("<other/>"), "");
     EXPECT_EQ(NetworkManager::LocationCodeFromXml("not xml <"), "");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -25,6 +26,33 @@ inline void WriteFile(const std::string& path, const std::string& text) {
 }
 
 inline std::string BundledContent() { return std::string(GAME_SOURCE_DIR) + "/content"; }
+
+// A content folder of links to the bundled one without the given paths (relative,
+// "game1" or "help/1"): shows what the game does when content it names is absent,
+// whatever the bundled content holds.
+inline std::string ContentWithout(const std::vector<std::string>& missing) {
+    namespace fs = std::filesystem;
+    const fs::path root = MakeTempDir("partial-content");
+    auto mirror = [&](auto& self, const fs::path& from, const fs::path& to, const std::string& rel) -> void {
+        for (const auto& e : fs::directory_iterator(from)) {
+            const std::string path = rel + e.path().filename().string();
+            bool skip = false, inside = false;
+            for (const auto& m : missing) {
+                skip = skip || m == path;
+                inside = inside || m.rfind(path + "/", 0) == 0;
+            }
+            if (skip) continue;
+            if (inside) {
+                fs::create_directories(to / e.path().filename());
+                self(self, e.path(), to / e.path().filename(), path + "/");
+            } else {
+                fs::create_symlink(e.path(), to / e.path().filename());
+            }
+        }
+    };
+    mirror(mirror, BundledContent(), root, "");
+    return root.string();
+}
 
 // Owns the engine and its folders; a restart keeps the data folder.
 class TestEngine {

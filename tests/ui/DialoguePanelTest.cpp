@@ -3,14 +3,20 @@
 
 #include "DialogueFixture.h"
 #include "core/GameManager.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "support/TestEngine.h"
 #include "ui/DialogCommon.h"
+#include "ui/seleInfos.h"
 
 using dialoguetest::Dialogue;
 
 // ------------------------------------------------------------------ typing time
 
-TEST(TypingTime, CountsVisibleUnitsLessPauses) {
+TEST(TypingTime, CountsUnitsLessColourPairsAndPauses) {
     struct Case {
         const char* text;
         float speed;
@@ -24,6 +30,8 @@ TEST(TypingTime, CountsVisibleUnitsLessPauses) {
         {"the <color=#00ff00>key</color>", 0.1f, 0.7f},
         // beyond the basic plane a character counts two UTF-16 units
         {"\xF0\x9F\x94\x91?", 1.f, 3.f},
+        // only colour pairs are taken off; other tags count as they stand
+        {"<b>hi</b>", 0.05f, 0.45f},
         {"a,b，c。d！e？", 1.f, 5.f},
         {"", 0.1f, 0.f},
         {"，。", 0.1f, 0.f},
@@ -135,6 +143,17 @@ TEST_F(Dialogue, TwoRequestsInsideTheDelayOpenOnePanel) {
     EXPECT_EQ(order, (std::vector<std::string>{"A", "B"}));
 }
 
+TEST_F(Dialogue, TalkUnderAMissingRootStillEndsWithALogLine) {
+    int ended = 0;
+    GameManager::showTalk(4001, [&] { ++ended; }, "Canvas_none/Root");
+    Run(0.12f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(engine::Log::Contains("Canvas_none/Root"));
+    EXPECT_EQ(Talk(), nullptr);
+    Run(1.f);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(Dialogue, TalkWithoutLinesEndsAtOnce) {
     int ended = 0;
     GameManager::showTalk(987654, [&] { ++ended; }, "Canvas_talk/Root");
@@ -213,6 +232,24 @@ TEST_F(Dialogue, TwoOptionsHideTheOtherTwo) {
     EXPECT_EQ(chosen, 2);
 }
 
+TEST_F(Dialogue, ChoiceLabelIsTheSecondPieceAndARowWithoutABarIsLogged) {
+    dialogCommon::EnsureTables();
+    seleInfos::langhuageDire["9001"] = {{{"USA", {"4002|Ask|extra", "just words", "0|Leave", ""}}}};
+    int chosen = 0;
+    GameManager::showSele(9001, [&](int i) { chosen = i; }, 3);
+    readSeleInfoPanel* s = Sele();
+    ASSERT_NE(s, nullptr);
+    engine::Object* info = s->object()->FindChild("info");
+    EXPECT_EQ(TextOf(info, "1/Text"), "Ask");
+    EXPECT_EQ(TextOf(info, "3/Text"), "Leave");
+    EXPECT_EQ(TextOf(info, "2/Text"), "just words");
+    EXPECT_TRUE(engine::Log::Contains("just words"));
+    s->SeleClick(info->FindChild("2"));  // no follow-up talk
+    EXPECT_EQ(chosen, 2);
+    Run(0.5f);
+    EXPECT_EQ(Talk(), nullptr);
+}
+
 // ------------------------------------------------------------------ registries
 
 TEST_F(Dialogue, RegistriesTellEntriesApartFromPartsOfOthers) {
@@ -270,4 +307,77 @@ TEST_F(Dialogue, VideoViewsAwardOnTheSecondFourthAndSixthCall) {
     EXPECT_EQ(seen[1], "天降提示");
     EXPECT_EQ(seen[3], "天降提示,神仙救我");
     EXPECT_EQ(seen[5], "天降提示,神仙救我,视频达人");
+}
+
+// ------------------------------------------------------------------ older talk panel
+
+namespace {
+
+class OldTalk : public ::testing::Test {
+protected:
+    testing_support::TestEngine app;
+    void SetUp() override {
+        app.AddContent("Data/talkInfo.json", R"([
+            {"国家": "USA", "talkID": "1", "info": "3|<color=#ff0000>hello</color>", "info1": "6|Bye"}])");
+        app.AddContent("t/oldTalk.json", R"({"name": "oldTalk",
+            "components": [{"type": "readMessagePanel_old", "speed": 0.1}],
+            "children": [
+              {"name": "info", "active": false, "components": [{"type": "Image"}], "children": [
+                {"name": "Text", "components": [{"type": "Text"}]},
+                {"name": "pbj", "components": [{"type": "Text"}]}]},
+              {"name": "next", "components": [{"type": "Image"}], "children": [
+                {"name": "Text", "components": [{"type": "Text"}]}]},
+              {"name": "pass", "components": [{"type": "Image"}]},
+              {"name": "avatar", "position": [-1000, 0, 0]},
+              {"name": "other", "position": [0, 0, 0]}]})");
+        panel = engine::Resources::Instantiate("t/oldTalk");
+        ASSERT_NE(panel, nullptr);
+        talk = panel->GetComponent<readMessagePanel_old>();
+        ASSERT_NE(talk, nullptr);
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.02f) app->Frame(0.02f);
+    }
+    std::string Shown(const std::string& path) {
+        auto* t = panel->FindChild(path)->GetComponent<ui::Text>();
+        return t ? t->text() : "<none>";
+    }
+    engine::Object* panel = nullptr;
+    readMessagePanel_old* talk = nullptr;
+};
+
+}  // namespace
+
+TEST(OldTalkTyping, FifteenUnitsOffWhenTheTextHoldsAColourTag) {
+    EXPECT_NEAR(readMessagePanel_old::TypingSeconds("<color=#ff0000>hello</color>", 0.1f), 1.3f, 1e-5f);
+    EXPECT_NEAR(readMessagePanel_old::TypingSeconds("你好，朋友！", 0.1f), 0.6f, 1e-5f);  // no pause marks off
+}
+
+TEST_F(OldTalk, PlaysAtOnceSlidesThePlayerInNamesOthersAndCallsBackBeforeItGoes) {
+    std::vector<std::string> order;
+    talk->showTalk(1, [&] { order.push_back(panel->destroying() ? "gone" : "called while alive"); });
+    ASSERT_EQ(talk->talkList.size(), 2u);  // no start timer
+    EXPECT_TRUE(panel->FindChild("info")->activeSelf());
+    Run(0.52f);  // the box fades in, then the first line starts typing and the player slides in
+    Run(0.52f);
+    EXPECT_NEAR(panel->FindChild("avatar")->localPosition().x, -430, 1.f);
+    EXPECT_NEAR(panel->FindChild("other")->localPosition().x, 1000, 1.f);
+    EXPECT_FALSE(panel->FindChild("info/pbj")->activeSelf());
+    EXPECT_FALSE(panel->FindChild("next")->activeSelf());  // 13 units at 0.1 s, from 0.5 s on
+    Run(0.82f);
+    EXPECT_EQ(Shown("info/Text"), "<color=#ff0000>hello</color>");
+    ASSERT_TRUE(panel->FindChild("next")->activeSelf());
+
+    // The older binder: the button's click sends "Click" to the panel.
+    ui::EventSystem::ExecutePointerClick(panel->FindChild("next"));
+    EXPECT_TRUE(panel->FindChild("info/pbj")->activeSelf());
+    EXPECT_EQ(Shown("info/pbj"), "酒保:");
+    ui::EventSystem::ExecutePointerClick(panel->FindChild("pass"));
+    engine::Ref<engine::Object> alive(panel);
+    Run(0.2f);  // the box fades out over 0.3 s while the player slides out
+    EXPECT_TRUE(order.empty());
+    EXPECT_LT(panel->FindChild("avatar")->localPosition().x, -430);
+    Run(0.12f);
+    EXPECT_EQ(order, std::vector<std::string>{"called while alive"});
+    EXPECT_FALSE(alive);
 }

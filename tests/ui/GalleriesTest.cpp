@@ -280,10 +280,20 @@ protected:
 };
 
 TEST_F(Credits, HeldRollResumesAtTheSameSpeedAndEndsAtTheSamePlace) {
-    Make("");
+    // The chapter's own credits: they start at y 0, so the first roll and a
+    // resumed one run at the same speed.
+    Object* screen = Open("game4/scene/s2_guizi3");
+    Object* credits = screen->FindChild("root/credits");
+    ASSERT_NE(credits, nullptr);
+    EXPECT_FLOAT_EQ(credits->FindChild("view/content")->localPosition().y, 0.f);
+    credits->SetActive(true);  // as the case file opens it
+    app->Frame(0.02f);
+    ad = credits->GetComponent<showAD>();
+    ASSERT_TRUE(ad && ad->isStart);
+    const float speed = ad->speed, height = ad->height;
     Run(2.0f);
     float before = Y();
-    EXPECT_NEAR(before, -100 + 20 * 2.0f, 1.f);
+    EXPECT_NEAR(before, speed * 2.0f, speed * 0.05f);
     engine::Input::Push({engine::PointerEventType::Down, {10, 10}});
     app->Frame(0.02f);
     float held = Y();
@@ -292,8 +302,16 @@ TEST_F(Credits, HeldRollResumesAtTheSameSpeedAndEndsAtTheSamePlace) {
     engine::Input::Push({engine::PointerEventType::Up, {10, 10}});
     app->Frame(0.02f);
     Run(1.0f);
-    EXPECT_NEAR(Y() - held, 20.f, 1.5f);
-    Run(10.f);
+    EXPECT_NEAR(Y() - held, speed, speed * 0.05f);
+    Run(height / speed);
+    EXPECT_FLOAT_EQ(Y(), height);
+}
+
+TEST_F(Credits, FirstRollLastsHeightOverSpeedWhereverItStarts) {
+    Make("");  // content at y -100, height 100, speed 20
+    Run(4.9f);
+    EXPECT_LT(Y(), 100.f);
+    Run(0.2f);
     EXPECT_FLOAT_EQ(Y(), 100.f);
 }
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ namespace {
 
 class HintViewer : public ::testing::Test {
 protected:
-    testing_support::TestEngine app{testing_support::BundledContent()};
+    explicit HintViewer(const std::string& content = testing_support::BundledContent()) : app(content) {}
+    testing_support::TestEngine app;
 
     void SetUp() override { Object::Create("Root", Object::Create("Canvas_ui")); }
     void Run(float seconds) {
@@ -51,6 +53,11 @@ protected:
         return v->jdRoot->GetChild(0)->GetComponent<ui::Text>()->text();
     }
     static bool Shown(const engine::Ref<Object>& o) { return o && o->activeSelf(); }
+    void Close(helpPanel* v) {
+        ASSERT_NE(v, nullptr);
+        v->Click(v->return_btn.lock());
+        Run(0.05f);
+    }
 };
 
 TEST_F(HintViewer, OpensAtTheFirstOpenStepAndSpendsAPointPerNewPage) {
@@ -124,19 +131,112 @@ TEST_F(HintViewer, EveryStepDoneOpensOnThePageShownLastInThisRun) {
     EXPECT_EQ(GameManager::getTipsCount(), 8) << "owned pages are free";
 }
 
-TEST_F(HintViewer, AChapterWithoutPagesShowsPageZeroOfZero) {
-    helpPanel* v = Open(4);
-    ASSERT_NE(v, nullptr);
-    EXPECT_EQ(helpPanel::cur_page, 0);
-    EXPECT_EQ(Counter(v), "0/0");
-    EXPECT_EQ(Prefs::GetInt("Tips0_4", 0), 1) << "page 0 is paid like any other";
-    EXPECT_NE(v->pageInfoText->text().find("Look around the room first:\nthe cabinet"), std::string::npos)
-        << "the text's \\n became a line break";
-    EXPECT_FALSE(Shown(v->lastBtn));
-    EXPECT_TRUE(Shown(v->next_btn));
+// Chapters other than 1 and 2 have no pages, even after a chapter with pages in
+// the same run: nothing is charged, shown or stored.
+TEST_F(HintViewer, AChapterWithoutPagesShowsZeroOfZeroAndChargesNothing) {
+    for (bool afterChapter1 : {false, true}) {
+        SCOPED_TRACE(afterChapter1);
+        if (afterChapter1) {
+            Prefs::SetInt("TipsCount", 3);
+            Close(Open(1));
+            ASSERT_EQ(GameManager::GetInstance()->HelpMaxPage, 90);
+        }
+        const int points = GameManager::getTipsCount();
+        helpPanel* v = Open(4);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(Counter(v), "0/0");
+        EXPECT_FALSE(Shown(v->lastBtn));
+        EXPECT_FALSE(Shown(v->next_btn));
+        v->Click(v->next_btn.lock());
+        v->Click(v->lastBtn.lock());
+        EXPECT_EQ(Counter(v), "0/0");
+        EXPECT_EQ(GameManager::getTipsCount(), points);
+        for (int page = -1; page <= 2; ++page) EXPECT_FALSE(Prefs::HasKey("Tips" + std::to_string(page) + "_4")) << page;
+        Close(v);
+    }
 }
 
-TEST_F(HintViewer, AMissingPictureKeepsThePageButMovesTheCounter) {
+TEST_F(HintViewer, PageNumbersStayWithinTheChapter) {
+    Prefs::SetInt("TipsCount", 5);
+    // Previous on page 1 charges for no page 0 or -1.
+    helpPanel* v = Open(1);
+    EXPECT_EQ(Counter(v), "1/90");
+    v->Click(v->lastBtn.lock());
+    v->Click(v->lastBtn.lock());
+    EXPECT_EQ(helpPanel::cur_page, 1);
+    EXPECT_EQ(Counter(v), "1/90");
+    EXPECT_EQ(GameManager::getTipsCount(), 4);
+    EXPECT_FALSE(Prefs::HasKey("Tips0_1"));
+    EXPECT_FALSE(Shown(v->lastBtn));
+    Close(v);
+
+    // The last page: Next charges for nothing past it and the counter stops there.
+    Done(1, 1, 89);
+    v = Open(1);
+    EXPECT_EQ(Counter(v), "90/90");
+    v->Click(v->next_btn.lock());
+    EXPECT_EQ(Counter(v), "90/90");
+    EXPECT_EQ(helpPanel::cur_page, 90);
+    EXPECT_EQ(GameManager::getTipsCount(), 3);
+    EXPECT_FALSE(Prefs::HasKey("Tips91_1"));
+    EXPECT_FALSE(Shown(v->next_btn));
+    // Paid pages are the owned ones.
+    EXPECT_EQ(GameManager::GetInstance()->buyPageCount, (std::vector<int>{1, 90}));
+    Close(v);
+}
+
+// The count is taken for the shown chapter at every opening, so chapter 2 after
+// chapter 1 reaches its pages 91 to 108.
+TEST_F(HintViewer, ChapterTwoAfterChapterOneCountsItsOwnPages) {
+    Prefs::SetInt("TipsCount", 5);
+    Close(Open(1));
+    Done(2, 1, 106);
+    helpPanel* v = Open(2);
+    EXPECT_EQ(Counter(v), "107/108");
+    v->Click(v->next_btn.lock());
+    EXPECT_EQ(Counter(v), "108/108");
+    EXPECT_EQ(Prefs::GetInt("Tips108_2", 0), 1);
+    Close(v);
+    v = Open(1);
+    EXPECT_EQ(Counter(v), "1/90");
+}
+
+// Every step done and no page shown yet in this run: page 1, not page 0.
+TEST_F(HintViewer, EveryStepDoneOnAFreshRunOpensPageOne) {
+    Done(1, 1, 90);
+    helpPanel* v = Open(1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Counter(v), "1/90");
+    EXPECT_EQ(Prefs::GetInt("Tips1_1", 0), 1);
+    EXPECT_FALSE(Prefs::HasKey("Tips0_1"));
+    EXPECT_EQ(GameManager::getTipsCount(), 1);
+}
+
+// Chapter 1 without its page pictures.
+class HintViewerWithoutPictures : public HintViewer {
+protected:
+    HintViewerWithoutPictures() : HintViewer(testing_support::ContentWithout({"help/1"})) {}
+};
+
+// Chapter 1 with one page of its own, whose text breaks its line with "\\n".
+class HintViewerOnePage : public HintViewer {
+protected:
+    HintViewerOnePage() : HintViewer(testing_support::ContentWithout({"help/1", "Data/config.json"})) {
+        std::filesystem::create_directories(app.content() + "/help/1");
+        std::filesystem::copy_file(testing_support::BundledContent() + "/default.png", app.content() + "/help/1/1.png");
+        app.AddContent("Data/config.json",
+                       R"([{"国家": "美国", "GameID": "1", "Page": "1", "info": "First line.\\nSecond line."}])");
+    }
+};
+
+TEST_F(HintViewerOnePage, PageTextBreaksItsLines) {
+    helpPanel* v = Open(1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Counter(v), "1/90");
+    EXPECT_EQ(v->pageInfoText->text(), "First line.\nSecond line.");
+}
+
+TEST_F(HintViewerWithoutPictures, AMissingPictureKeepsThePageButMovesTheCounter) {
     Prefs::SetInt("TipsCount", 5);
     helpPanel* v = Open(1);
     ASSERT_NE(v, nullptr);

@@ -1,4 +1,6 @@
 // The level select and the older chapter panel on the bundled templates.
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "platform/headless/ScriptRunner.h"
 #include "platform/ui/Graphic.h"
 #include "ui/LevelPanel.h"
 #include "support/MainRoadEngine.h"
@@ -166,4 +169,50 @@ TEST_F(LevelSelect, OlderPanelShowsClearButtonsOfPassedAndUnlockedChapters) {
     p->Click(p->levelBtn[3].lock());
     EXPECT_EQ(GameManager::cur_level, 4);
     EXPECT_TRUE(app.RunUntilScene("gameScene"));
+}
+
+// A content folder of the test's own: the bundled one without chapters 1 to 3,
+// so that entry 1, current for a new player, names a chapter with no scene view.
+TEST(LevelSelectEntry, AChapterWithoutASceneViewIsNotEntered) {
+    const std::string content = testing_support::ContentWithout({"game1", "game2", "game3"});
+    {
+        testing_support::MainRoadEngine app{"office", [&](engine::AppSettings& s) { s.contentDir = content; }};
+        std::ostringstream out;
+        engine::ScriptRunner runner(*app, out);
+        EXPECT_EQ(runner.Run({
+                      "wait 0.5",
+                      "tap Canvas_ui/Root/office/seleLevel_btn",
+                      "wait 0.5",
+                      "expect-active Canvas_ui/Root/PanelManager/strip/Content/1/Now",
+                      "tap Canvas_ui/Root/PanelManager/strip/Content/1",
+                      "wait 3",
+                      "expect-scene office",
+                      "expect-log 章节没有场景视图，不进入：1",
+                      "expect-no-pref curLevel",
+                      // the office's start still continues chapter 4
+                      "tap Canvas_ui/Root/PanelManager/homeBtn",
+                      "wait-scene home 10",
+                      "wait 3.5",
+                      "tap Canvas_ui/start_btn",
+                      "wait-scene office 10",
+                      "wait 0.5",
+                      // a save of an older build that points at the missing chapter:
+                      // the door opens, the player stays and may try again
+                      "set-pref curLevel 1",
+                      "tap Canvas_ui/Root/office/start_btn",
+                      "wait 2.5",
+                      "expect-scene office",
+                      "expect-active Canvas_ui/Root/office/start_btn",
+                      "set-pref curLevel 4",
+                      "tap Canvas_ui/Root/office/start_btn",
+                      "wait-scene gameScene 10",
+                      "wait 0.5",
+                      "expect-pref curLevel 4",
+                      "expect-active Canvas_scene/sceneRoot/scene1",
+                  }),
+                  0)
+            << out.str();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(content, ec);
 }

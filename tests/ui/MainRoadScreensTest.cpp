@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameInfoDataManager.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "core/audioManager.h"
@@ -11,9 +12,11 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/EventData.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "support/MainRoadEngine.h"
 #include "ui/OfficePanel.h"
+#include "ui/dialogPanels.h"
 #include "ui/homePanel.h"
 #include "ui/uiManager.h"
 
@@ -79,6 +82,22 @@ TEST(HomeScreen, LeavingBeforeThreeSecondsDropsTheStartButtonMove) {
     eng->Step(3);
     EXPECT_FALSE(homePanel::instance);
     EXPECT_EQ(Object::Find("Canvas_ui/start_btn"), nullptr);
+}
+
+TEST(HomeScreen, ClosingAboutShowsTheHomeRootAgain) {
+    MainRoadEngine eng("home");
+    eng->Step(0.1f);
+    homePanel* home = homePanel::instance.lock();
+    ASSERT_TRUE(home && home->about_btn);
+    ui::EventSystem::ExecutePointerClick(home->about_btn.lock());
+    home->hied();  // as a screen opened over the home screen leaves it
+    eng->Step(0.5f);
+    auto* about = home->object()->GetComponentInChildren<aboutPanel>();
+    ASSERT_NE(about, nullptr);
+    ui::EventSystem::ExecutePointerClick(about->object()->FindChild("root/close"));
+    EXPECT_TRUE(home->root->activeSelf());
+    eng->Step(0.5f);
+    EXPECT_EQ(home->object()->GetComponentInChildren<aboutPanel>(), nullptr);
 }
 
 // ------------------------------------------------------------------ office
@@ -184,6 +203,65 @@ TEST(Hud, TopStripsSlideAwayAfterOneAndAHalfSeconds) {
     EXPECT_NEAR(root->localPosition().x, -550, 0.5);
     EXPECT_NEAR(root2->localPosition().y, 388, 0.5);
     EXPECT_TRUE(settings->activeSelf());
+}
+
+TEST(Hud, TaskBadgeGivesTheTaskButtonItsUpdatedLookUntilTapped) {
+    MainRoadEngine eng("gameScene");
+    eng->Step(0.2f);
+    uiManager* hud = uiManager::instance.lock();
+    ASSERT_TRUE(hud && hud->btn_task);
+    Object* plain = hud->btn_task->FindChild("1");
+    Object* updated = hud->btn_task->FindChild("2");
+    ASSERT_TRUE(plain && updated);
+    GameManager::GetInstance()->showUpdataSJ();
+    eng->Step(0.1f);
+    EXPECT_FALSE(plain->activeSelf());
+    EXPECT_TRUE(updated->activeSelf());
+    eng->Step(3.1f);  // the badge goes, the look stays
+    EXPECT_FALSE(plain->activeSelf());
+    hud->Click(hud->btn_task.get());
+    EXPECT_TRUE(plain->activeSelf());
+    EXPECT_FALSE(updated->activeSelf());
+}
+
+TEST(Hud, HomeScreensInventoryRefillTakesTheKeptItemsOfEveryChapter) {
+    MainRoadEngine eng("gameScene");
+    eng->Step(0.2f);
+    uiManager* hud = uiManager::instance.lock();
+    ASSERT_TRUE(hud);
+    auto* db = GameInfoDataManager::GetInstance();
+    db->saveDontDestoryInventory(2, "badge");
+    db->saveDontDestoryInventory(3, "map");
+    const size_t before = hud->itemListName.size();
+    Object* holder = Object::Create("home");
+    holder->AddComponent<homePanel>()->initInventory();
+    Object::DestroyImmediate(holder);
+    ASSERT_EQ(hud->itemListName.size(), before + 2);
+    EXPECT_EQ(hud->itemListName[before], "badge");
+    EXPECT_EQ(hud->itemListName[before + 1], "map");
+}
+
+TEST(Hud, VolumeOpenedFromSettingsKeepsSceneControlsOff) {
+    MainRoadEngine eng("gameScene");
+    eng->Step(2.2f);  // the settings button shows once the strips are away
+    uiManager* hud = uiManager::instance.lock();
+    ASSERT_TRUE(hud && hud->setting_btn);
+    EXPECT_FALSE(PanelManager::isUiShow);
+    hud->Click(hud->setting_btn.get());
+    eng->Step(0.1f);
+    auto* settings = Object::Find("Canvas_ui/Root")->GetComponentInChildren<setingPanel>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(PanelManager::isUiShow);
+    ui::EventSystem::ExecutePointerClick(settings->object()->FindChild("root/voiceBtn"));
+    eng->Step(0.1f);  // the menu is gone, the volume dialog is up
+    EXPECT_EQ(Object::Find("Canvas_ui/Root")->GetComponentInChildren<setingPanel>(), nullptr);
+    auto* volume = Object::Find("Canvas_ui/Root")->GetComponentInChildren<voicePanel>();
+    ASSERT_NE(volume, nullptr);
+    EXPECT_TRUE(PanelManager::isUiShow);
+    volume->close();
+    eng->Step(0.5f);
+    EXPECT_EQ(Object::Find("Canvas_ui/Root")->GetComponentInChildren<voicePanel>(), nullptr);
+    EXPECT_FALSE(PanelManager::isUiShow);
 }
 
 TEST(Hud, OwnedHintsWithoutAPageShowTheNotice) {

@@ -92,7 +92,8 @@ TEST_F(TextTables, TalkLinesComeFromTheFirstCellCountMinusTwoInfoCells) {
         {"国家": "中国", "talkID": "4", "info": "a", "info1": "b", "info3": "d"},
         {"国家": "中国", "talkID": "5", "info": "a", "info1": "b", "note": "x"},
         {"国家": "中国", "talkID": 6, "info": 42, "info1": "b"},
-        {"国家": "中国", "talkID": "7", "info": "a", "info1": "b", "info2": "c", "info3": "d"}])");
+        {"国家": "中国", "talkID": "7", "info": "a", "info1": "b", "info2": "c", "info3": "d"},
+        {"国家": "中国", "talkID": 26.0, "info": 2.5, "info1": 7.0}])");
     AddHolder<talkInfos>();
     Frame();
     SetLanguage(SystemLanguage::Chinese);
@@ -106,6 +107,7 @@ TEST_F(TextTables, TalkLinesComeFromTheFirstCellCountMinusTwoInfoCells) {
         {5, {"a", "b"}},            // other columns count but hold no lines
         {6, {"42", "b"}},           // numbers read as their decimal text
         {7, {"a", "b", "c", "d"}},
+        {26, {"2.5", "7"}},         // a whole float is the integer's text
     };
     for (const auto& [id, expected] : cases) {
         SCOPED_TRACE("talk " + std::to_string(id));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,22 @@ TEST_F(Notebook, StampsAtTheEdgeColourOnlyPixelsOfThePage) {
     canvas->SetPenWidth(0);
     canvas->Segment({0, 3}, {W - 1, 3});
     EXPECT_EQ(int(std::count(canvas->cur_colors.begin(), canvas->cur_colors.end(), blue)), W);
+}
+
+// A spacing far below a pixel (or none at all) draws the same line and ends.
+TEST_F(Notebook, TinyOrNoStampSpacingStillDrawsTheWholeSegment) {
+    ds->Show();
+    app->Frame(0.02f);
+    canvas->SetPenWidth(0);
+    canvas->SetPenColour({0, 0, 1, 1});
+    for (float spacing : {1e-7f, 0.f, -1.f, std::numeric_limits<float>::quiet_NaN()}) {
+        canvas->chazhicishu = spacing;
+        canvas->cur_colors.assign(size_t(W * H), white);
+        canvas->Segment({0, 3}, {W - 1, 3});
+        int n = int(std::count(canvas->cur_colors.begin(), canvas->cur_colors.end(), blue));
+        if (spacing > 0) EXPECT_EQ(n, W) << spacing;
+        else EXPECT_EQ(n, 1) << spacing;  // no spacing: the start is stamped once
+    }
 }
 
 TEST_F(Notebook, SwitchingPagesSavesThePageLeftAndClearingWritesTheBlankPage) {

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "core/PlaySceneFixture.h"
+#include "platform/headless/ScriptRunner.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiTestUtil.h"
 
 using engine::Object;
 
@@ -179,4 +181,40 @@ TEST_F(uiManagerTest, FlightEndsAtTheNextFreeSlotOrOnTheBag) {
         Run(0.2f);
         while (!Bar()->itemListName.empty()) Bar()->deleItem(Bar()->itemListName.back());
     }
+}
+
+// The bundled bar: the strip rests at the viewport's left end, comes back there
+// after a use, and its slots past the sixth are reached by dragging it.
+TEST_F(uiManagerTest, BundledBarRestsAtItsStartAndDragsToLaterSlots) {
+    Object* viewport = Find("Canvas_ui/Root/uiPanel/itemRoot/root/Viewport");
+    ASSERT_TRUE(viewport);
+    auto leftEdge = [](Object* o) {
+        engine::Vec2 c[4];
+        o->WorldCorners(c);
+        return c[0].x;
+    };
+    const float start = leftEdge(viewport);
+    EXPECT_FLOAT_EQ(leftEdge(Bar()->itemRoot.get()), start);
+    Give("g4_s2_Battery");
+    Give("g4_s1_Key");
+    Bar()->deleItem("g4_s2_Battery");  // scrolls the strip back to its start
+    EXPECT_FLOAT_EQ(leftEdge(Bar()->itemRoot.get()), start);
+    for (int i = 1; i <= 8; ++i) Give("g4_s1_Key");
+    ASSERT_EQ(Bar()->itemRoot->childCount(), 9);
+
+    // The bar opens; the ninth slot lies beyond the viewport until the strip is dragged.
+    Bar()->showInventory();
+    Run(0.6f);
+    Object* last = Bar()->itemRoot->GetChild(8);
+    float x, y;
+    engine::ScreenCentre(last, x, y);
+    EXPECT_GT(leftEdge(last), start + 456);
+    float vx, vy;
+    engine::ScreenCentre(viewport, vx, vy);
+    uitest::Drag(**app, {vx, vy}, {vx - 300, vy}, 8);
+    Run(0.1f);
+    engine::ScreenCentre(last, x, y);
+    EXPECT_LT(leftEdge(last) + 72, start + 456);
+    uitest::Tap(**app, x, y);
+    EXPECT_EQ(Root()->seleOBJ.lock(), last);
 }

@@ -12,10 +12,16 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/headless/LayoutCheck.h"
 
 namespace engine {
 
 namespace {
+ScriptRunner::Restarter& TheRestarter() {
+    static ScriptRunner::Restarter r;
+    return r;
+}
+
 ScriptRunner::FrameSaver& Saver() {
     static ScriptRunner::FrameSaver s;
     return s;
@@ -77,15 +83,25 @@ bool ScreenCentre(const Object* o, float& x, float& y) {
     return true;
 }
 
-ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(&engine), out_(out) {}
 
-void ScriptRunner::Frames(float seconds) { engine_.Step(seconds); }
+bool ScriptRunner::LayoutHolds(std::string& error) {
+    auto problems = CheckLayout();
+    if (problems.empty()) return true;
+    error = "layout: " + std::to_string(problems.size()) + " problem(s)";
+    for (auto& p : problems) error += "\n    " + p;
+    return false;
+}
+
+void ScriptRunner::SetRestarter(Restarter restarter) { TheRestarter() = std::move(restarter); }
+
+void ScriptRunner::Frames(float seconds) { engine_->Step(seconds); }
 
 bool ScriptRunner::TapAt(float x, float y) {
     Input::Push({PointerEventType::Down, {x, y}});
-    engine_.Frame(1.f / 30.f);
+    engine_->Frame(1.f / 30.f);
     Input::Push({PointerEventType::Up, {x, y}});
-    engine_.Frame(1.f / 30.f);
+    engine_->Frame(1.f / 30.f);
     return true;
 }
 
@@ -144,7 +160,7 @@ bool ScriptRunner::Step(const std::vector<std::string>& a, std::string& error, b
                 error = "timed out after " + std::to_string(maxSeconds) + " s waiting for " + what;
                 return false;
             }
-            engine_.Frame(1.f / 30.f);
+            engine_->Frame(1.f / 30.f);
             t += 1.f / 30.f;
         }
         return true;
@@ -161,13 +177,13 @@ bool ScriptRunner::Step(const std::vector<std::string>& a, std::string& error, b
         ScreenCentre(o, x, y);
         if (w == "tap") return TapAt(x, y);
         Input::Push({PointerEventType::Down, {x, y}});
-        engine_.Frame(1.f / 30.f);
+        engine_->Frame(1.f / 30.f);
         return true;
     }
     if (w == "release") {
         Vec2 p = Input::mousePosition();
         Input::Push({PointerEventType::Up, p});
-        engine_.Frame(1.f / 30.f);
+        engine_->Frame(1.f / 30.f);
         return true;
     }
     if (w == "click") {
@@ -189,15 +205,15 @@ bool ScriptRunner::Step(const std::vector<std::string>& a, std::string& error, b
         float x, y;
         ScreenCentre(o, x, y);
         Input::Push({PointerEventType::Down, {x, y}});
-        engine_.Frame(1.f / 30.f);
+        engine_->Frame(1.f / 30.f);
         const int steps = 8;
         for (int i = 1; i <= steps; ++i) {
             float t = static_cast<float>(i) / steps;
             Input::Push({PointerEventType::Move, {x + (tx - x) * t, y + (ty - y) * t}});
-            engine_.Frame(1.f / 30.f);
+            engine_->Frame(1.f / 30.f);
         }
         Input::Push({PointerEventType::Up, {tx, ty}});
-        engine_.Frame(1.f / 30.f);
+        engine_->Frame(1.f / 30.f);
         return true;
     }
     if (w == "wait") {
@@ -235,7 +251,7 @@ bool ScriptRunner::Step(const std::vector<std::string>& a, std::string& error, b
             error = a[1] + " has no handler for " + a[2];
             return false;
         }
-        engine_.Frame(1.f / 30.f);
+        engine_->Frame(1.f / 30.f);
         return true;
     }
     if (w == "expect-active" || w == "expect-inactive") {
@@ -306,10 +322,24 @@ bool ScriptRunner::Step(const std::vector<std::string>& a, std::string& error, b
             error = "could not save " + a[1];
             return false;
         }
-        return true;
+        return LayoutHolds(error);
     }
+    if (w == "check-layout") return LayoutHolds(error);
     if (w == "quit") {
         quit = true;
+        return true;
+    }
+    if (w == "restart") {
+        if (!TheRestarter()) {
+            error = "this game cannot restart";
+            return false;
+        }
+        Engine* next = TheRestarter()(a.size() > 1 ? a[1] : std::string());
+        if (!next) {
+            error = "the restart failed";
+            return false;
+        }
+        engine_ = next;
         return true;
     }
     auto it = CustomSteps().find(w);

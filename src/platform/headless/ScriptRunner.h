@@ -12,7 +12,12 @@
 //   expect-scene NAME
 //   expect-pref KEY VALUE    the preference (int, float or text) reads as VALUE
 //   expect-log TEXT          a log line since the start contains TEXT
-//   shot FILE                saves the current frame as PNG
+//   shot FILE                saves the current frame as PNG, then checks the layout
+//   check-layout             fails naming what a player would trip over on the screen
+//                            (covered tappables, cut texts, objects outside the
+//                            screen or their mask; see LayoutCheck.h)
+//   restart [SCENE]          the app quits and starts again on the same data folder
+//                            (on SCENE, else on its first scene); nothing more is saved
 //   quit
 // Blank lines and lines starting with # are skipped. PATH is a slash path from the
 // scene roots. A failed expectation stops the run with a message naming it.
@@ -31,6 +36,11 @@ public:
     // The drawing backend installs this so that "shot" can save frames.
     static void SetFrameSaver(FrameSaver saver);
 
+    // The game installs this for "restart": it ends the running engine and returns
+    // a new one started on the scene named ("" = the first scene), or null.
+    using Restarter = std::function<Engine*(const std::string& scene)>;
+    static void SetRestarter(Restarter restarter);
+
     explicit ScriptRunner(Engine& engine, std::ostream& out);
     // Returns 0 when every step passed, 1 on the first failure, 2 on a bad script.
     int RunFile(const std::string& file);
@@ -43,7 +53,8 @@ private:
     bool Step(const std::vector<std::string>& args, std::string& error, bool& quit);
     void Frames(float seconds);
     bool TapAt(float x, float y);
-    Engine& engine_;
+    bool LayoutHolds(std::string& error);
+    Engine* engine_;
     std::ostream& out_;
 };
 

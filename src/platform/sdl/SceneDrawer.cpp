@@ -20,20 +20,6 @@ VAlign VOf(ui::TextAnchor a) {
     return row == 0 ? VAlign::Top : row == 1 ? VAlign::Middle : VAlign::Bottom;
 }
 
-// Screen rect (reference pixels, origin lower-left) around an object's rect.
-Rect ScreenBounds(const Object* o) {
-    Vec2 c[4];
-    o->WorldCorners(c);
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0 + 640.f, y0 + 360.f, x1 - x0, y1 - y0};
-}
-
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
     float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
@@ -69,10 +55,11 @@ private:
         std::optional<Rect> childClip = clip;
         bool drawGraphic = true;
         if (auto* m = o->GetComponent<ui::Mask>(); m && m->enabled()) {
-            childClip = Intersect(clip, ScreenBounds(o));
+            childClip = Intersect(clip, ui::RectUtility::ScreenBounds(o));
             drawGraphic = m->showMaskGraphic;
         }
-        if (auto* m = o->GetComponent<ui::RectMask2D>(); m && m->enabled()) childClip = Intersect(clip, ScreenBounds(o));
+        if (auto* m = o->GetComponent<ui::RectMask2D>(); m && m->enabled())
+            childClip = Intersect(clip, ui::RectUtility::ScreenBounds(o));
         if (drawGraphic) {
             if (auto* img = o->GetComponent<ui::Image>(); img && img->enabled()) Image(o, *img, clip);
             if (auto* txt = o->GetComponent<ui::Text>(); txt && txt->enabled()) Text(o, *txt, clip);

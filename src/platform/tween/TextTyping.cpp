@@ -67,12 +67,11 @@ void ReadChar(std::string_view text, size_t at, size_t& bytes, int& units) {
     units = n == 4 ? 2 : 1;
 }
 
-}  // namespace
-
-int RichTextLength(std::string_view text) {
+// UTF-16 units of text, with or without the tags that rich text hides.
+int CountUnits(std::string_view text, bool skipTags) {
     int total = 0;
     for (size_t i = 0; i < text.size();) {
-        if (Tag t = ReadTag(text, i); t.length) {
+        if (Tag t = skipTags ? ReadTag(text, i) : Tag{}; t.length) {
             i += t.length;
             continue;
         }
@@ -84,6 +83,12 @@ int RichTextLength(std::string_view text) {
     }
     return total;
 }
+
+}  // namespace
+
+int RichTextLength(std::string_view text) { return CountUnits(text, true); }
+
+int Utf16Length(std::string_view text) { return CountUnits(text, false); }
 
 std::string RichTextPrefix(std::string_view text, int units) {
     if (units >= RichTextLength(text)) return std::string(text);

@@ -11,6 +11,9 @@ namespace engine::tween {
 // Visible length of a rich text.
 int RichTextLength(std::string_view text);
 
+// Length of the whole text, tags included, in UTF-16 units.
+int Utf16Length(std::string_view text);
+
 // What a typing effect shows after `units` visible units: the text up to that
 // point with its tags whole, and the tags still open at the cut closed. A
 // character that would only partly fit is left out.

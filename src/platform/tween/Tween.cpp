@@ -44,6 +44,14 @@ struct Manager {
         std::erase_if(active, [](const TweenPtr& t) { return !t->active_ || t->nested_; });
     }
 
+    static void Targets(const Tween& t, std::vector<const LifeToken*>& out) {
+        if (!t.active_) return;
+        if (t.hasTarget_ && t.life_) out.push_back(t.life_.get());
+        if (auto* seq = dynamic_cast<const Sequence*>(&t))
+            for (auto& item : seq->items_)
+                if (item.tween) Targets(*item.tween, out);
+    }
+
     void Reset() {
         active.clear();
         pending.clear();
@@ -395,6 +403,14 @@ int ActiveCount() {
         for (auto& t : *list)
             if (t->active() && !t->inSequence()) ++n;
     return n;
+}
+
+std::vector<const LifeToken*> PlayingTargets() {
+    std::vector<const LifeToken*> out;
+    for (auto* list : {&M().active, &M().pending})
+        for (auto& t : *list)
+            if (!t->inSequence()) Manager::Targets(*t, out);
+    return out;
 }
 
 void KillAll(bool complete) {

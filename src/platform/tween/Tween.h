@@ -132,6 +132,7 @@ public:
     Sequence();
 
 private:
+    friend struct Manager;
     struct Item {
         float at;
         float span;
@@ -200,6 +201,9 @@ SequencePtr MakeSequence();
 
 // Tweens that are playing (not counting those inside sequences).
 int ActiveCount();
+// The targets of the tweens playing now, those inside sequences included: what
+// is in motion (or fading) at this moment.
+std::vector<const LifeToken*> PlayingTargets();
 // Stops every tween (at a scene change, for instance).
 void KillAll(bool complete = false);
 

@@ -151,4 +151,18 @@ bool RectUtility::RectangleContainsScreenPoint(const Object* rect, Vec2 screen) 
 
 Vec2 RectUtility::WorldToScreenPoint(Vec2 world) { return engine::Input::WorldToScreen(world); }
 
+engine::Rect RectUtility::ScreenBounds(const Object* obj) {
+    Vec2 c[4];
+    obj->WorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    Vec2 s = engine::Input::WorldToScreen({x0, y0});
+    return {s.x, s.y, x1 - x0, y1 - y0};
+}
+
 }  // namespace ui

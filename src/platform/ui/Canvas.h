@@ -63,6 +63,8 @@ struct RectUtility {
     static bool ScreenPointToLocalPointInRectangle(const Object* rect, Vec2 screen, Vec2& local);
     static bool RectangleContainsScreenPoint(const Object* rect, Vec2 screen);
     static Vec2 WorldToScreenPoint(Vec2 world);
+    // The screen rect around obj's rect (its bounding box when rotated).
+    static engine::Rect ScreenBounds(const Object* obj);
 };
 
 }  // namespace ui

@@ -283,11 +283,13 @@ Vec2 Text::EstimateSize(const Text& t, float maxWidth) {
     return {widest, lines * lineHeight};
 }
 
-float Text::preferredHeight() const {
+Vec2 Text::LaidOutSize() const {
     float width = wrap ? object()->RectSize().x : 0;
     auto& m = MeasurerSlot();
-    return (m ? m(*this, width) : EstimateSize(*this, width)).y;
+    return m ? m(*this, width) : EstimateSize(*this, width);
 }
+
+float Text::preferredHeight() const { return LaidOutSize().y; }
 
 float Text::preferredWidth() const {
     auto& m = MeasurerSlot();

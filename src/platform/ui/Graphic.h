@@ -122,6 +122,8 @@ public:
     // Height/width the text needs at the rect's width (preferredWidth: unwrapped).
     float preferredHeight() const;
     float preferredWidth() const;
+    // Width and height the text takes laid out in its rect (wrapped when wrap is on).
+    Vec2 LaidOutSize() const;
 
     // Text measurement: size of the text laid out within maxWidth (<= 0: no wrap).
     // The desktop backend installs a measurer with real font metrics; the default
