@@ -98,6 +98,26 @@ void BM_DrawSceneViewFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSceneViewFrame)->Unit(benchmark::kMillisecond);
 
+// The same view as the window draws it: one picture moves each frame (a tween),
+// and only the part of the screen that changed is drawn again.
+void BM_DrawSceneViewFrameChangesOnly(benchmark::State& state) {
+    SceneView view;
+    engine::sdl::Offscreen target;
+    auto shown = engine::sdl::BuildDrawList();
+    target.Draw(shown);
+    auto* moving = engine::Object::Find("Canvas_scene/img7");
+    float x = moving->anchoredPosition().x;
+    int frame = 0;
+    for (auto _ : state) {
+        moving->SetAnchoredPosition({x + float(++frame % 20), moving->anchoredPosition().y});
+        auto list = engine::sdl::BuildDrawList();
+        target.DrawChanges(list, shown);
+        shown = std::move(list);
+        benchmark::DoNotOptimize(target.PixelAt(640, 360));
+    }
+}
+BENCHMARK(BM_DrawSceneViewFrameChangesOnly)->Unit(benchmark::kMillisecond);
+
 // The scene walk alone (what the frame costs besides the pixels).
 void BM_BuildDrawList(benchmark::State& state) {
     SceneView view;

@@ -3,6 +3,7 @@
 // the state records.
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <map>
 #include <string>
 
@@ -15,6 +16,9 @@
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SceneDrawer.h"
 #include "platform/store/SavePackage.h"
 
 namespace {
@@ -133,5 +137,60 @@ void BM_ImmediateSetOfStateRecords(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImmediateSetOfStateRecords)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The save table the bundled game holds at its end: the main road script is
+// played once (virtual clock), and its table is encoded (sealed, not written)
+// and then written with the atomic write's fsyncs, as every changed frame does.
+struct BundledTable {
+    BundledTable() {
+        dir = (std::filesystem::temp_directory_path() / "save_store_bundled").string();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Log::SetEcho(false);
+        engine::AppSettings s;
+        s.dataDir = dir + "/data";
+        s.lang = "en";
+        s.headless = true;
+        auto eng = std::make_unique<engine::Engine>(
+            engine::App::LoadSettings(std::string(GAME_SOURCE_DIR) + "/content", s));
+        engine::sdl::InstallTextMeasurer();
+        engine::ScriptRunner::SetFrameSaver(engine::sdl::SaveFrame);
+        eng->Start("home");
+        std::ostringstream quiet;
+        engine::ScriptRunner runner(*eng, quiet);
+        auto cwd = std::filesystem::current_path();
+        std::filesystem::current_path(dir);  // the script's frames land here
+        played = runner.RunFile(std::string(GAME_SOURCE_DIR) + "/tests/scripts/main_road.txt") == 0;
+        std::filesystem::current_path(cwd);
+        if (SaveHandler::systemDataDic) table = *SaveHandler::systemDataDic;
+        eng.reset();
+        package = std::make_unique<store::SavePackage>(store::PackageSettings{dir + "/bench.dat", "bench"});
+        package->Save("sys", table);
+    }
+    ~BundledTable() { std::filesystem::remove_all(dir); }
+    std::string dir;
+    bool played = false;
+    SaveHandler::Table table;
+    std::unique_ptr<store::SavePackage> package;
+};
+
+void BM_EncodeBundledGameTable(benchmark::State& state) {
+    BundledTable t;
+    if (!t.played) state.SkipWithError("the main road script did not pass");
+    size_t bytes = 0;
+    for (auto _ : state) bytes = t.package->Encode().size();
+    state.counters["values"] = double(t.table.size());
+    state.counters["file_bytes"] = double(bytes);
+}
+BENCHMARK(BM_EncodeBundledGameTable)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteBundledGameTableWithFsyncs(benchmark::State& state) {
+    BundledTable t;
+    const std::string bytes = t.package->Encode();
+    const std::string path = t.dir + "/write.dat";
+    for (auto _ : state) store::SavePackage::WriteAtomically(path, bytes);
+    state.counters["file_bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_WriteBundledGameTableWithFsyncs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

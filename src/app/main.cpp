@@ -19,7 +19,7 @@ void Usage() {
     std::cout << "usage: game [--data DIR] [--lang zh|ja|en] [--content DIR] [--scene NAME]\n"
                  "            [--headless [--script FILE] [--seconds N]]\n"
                  "            [--platform-login ok|cancel|error] [--compliance-code N] [--debug]\n"
-                 "            [--census FILE] [--list-components]\n";
+                 "            [--renderer auto|software|accelerated] [--census FILE] [--list-components]\n";
 }
 }  // namespace
 
@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         }
         else if (a == "--device-model") over.deviceModel = next();
         else if (a == "--font") over.font = next();
+        else if (a == "--renderer") over.renderer = next();
         else if (a == "--platform-login") over.platformLogin = next();
         else if (a == "--compliance-code") over.platformComplianceCode = next();
         else if (a == "--debug") over.debugAids = true;

@@ -88,5 +88,10 @@ if ! awk -v r="$rmse" 'BEGIN { exit !(r != "" && r < 0.03) }'; then
     echo "FAIL: the window and the offscreen frame differ (RMSE $rmse)"
     exit 1
 fi
+# The window's renderer is chosen after its first frame, and the log names it.
+if ! grep -q "^desktop: \(software\|accelerated\) renderer" "$LOG"; then
+    echo "FAIL: the log names no renderer for the window; log: $LOG"
+    exit 1
+fi
 echo "screenshots in $OUT: desktop_home.png desktop_office.png desktop_chapter4.png headless_home.png"
 exit 0

@@ -102,6 +102,7 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
             get("adVideoOutcome", s.adVideoOutcome);
             get("adPlaySeconds", s.adPlaySeconds);
             if (j.contains("debugAids") && j["debugAids"].is_boolean()) s.debugAids = j["debugAids"].get<bool>();
+            get("renderer", s.renderer);
         } catch (const std::exception& e) {
             Log::Error("settings " + contentDir + "/settings.json: not valid JSON: " + e.what());
         }
@@ -115,6 +116,7 @@ AppSettings App::LoadSettings(const std::string& contentDir, const AppSettings& 
     over(s.appVersion, overrides.appVersion);
     over(s.packageId, overrides.packageId);
     over(s.font, overrides.font);
+    over(s.renderer, overrides.renderer);
     over(s.savePassword, overrides.savePassword);
     over(s.platformClientId, overrides.platformClientId);
     over(s.platformClientToken, overrides.platformClientToken);

@@ -42,6 +42,9 @@ struct AppSettings {
     std::string adPlaySeconds;
     // The maker's page on a social network (home screen button).
     std::string socialPageUrl = "https://social.studio.example/detective";
+    // Window renderer: "software", "accelerated", or empty/"auto" (software where
+    // the GL driver is itself software, else accelerated).
+    std::string renderer;
     bool headless = false;
     // The development aids (frame rate, log capture, debug panels) over every play
     // scene: "debugAids": true in the settings, or --debug. Off for players.

@@ -252,7 +252,10 @@ void Engine::Impl::ActivateScene(const std::string& name) {
     TemplateBuilder builder;
     const auto* roots = doc->contains("roots") ? &(*doc)["roots"] : nullptr;
     if (roots && roots->is_array()) {
-        for (auto& node : *roots) builder.Build(node, "scenes/" + name, doc, nullptr, active.get());
+        std::vector<const nlohmann::json*> nodes;
+        for (auto& node : *roots) nodes.push_back(&node);
+        auto compiled = CompileTemplate(doc, "scenes/" + name, nodes);
+        for (size_t i = 0; i < nodes.size(); ++i) builder.Build(compiled, i, nullptr, active.get());
     } else {
         Log::Error("scene '" + name + "' has no \"roots\" list");
     }

@@ -26,7 +26,8 @@ using Json = nlohmann::json;
 
 class Fields {
 public:
-    Fields(const Json& entry, std::string templatePath, Object* owner, Object* templateRoot,
+    // templatePath must outlive the Fields (it is the template's own, not a copy).
+    Fields(const Json& entry, const std::string& templatePath, Object* owner, Object* templateRoot,
            std::vector<std::function<void()>>* deferred);
 
     bool Has(const char* key) const;
@@ -60,7 +61,7 @@ public:
     // Logs a content error for this entry.
     void Error(const char* key, const std::string& what) const;
 
-    const std::string& templatePath() const { return templatePath_; }
+    const std::string& templatePath() const { return *templatePath_; }
     Object* owner() const { return owner_; }
     // Root of the template copy that relative object paths start from.
     Object* templateRoot() const { return root_; }
@@ -68,7 +69,7 @@ public:
 private:
     void Defer(const char* key, const std::string& path, std::function<bool(Object*)> assign);
     const Json& entry_;
-    std::string templatePath_;
+    const std::string* templatePath_;
     Object* owner_;
     Object* root_;
     std::vector<std::function<void()>>* deferred_;
@@ -76,9 +77,11 @@ private:
 
 class ComponentRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<Component>()>;
+    using Factory = std::unique_ptr<Component> (*)();
     static void Register(const std::string& name, Factory f, const std::type_info& type);
     static std::unique_ptr<Component> Create(const std::string& name);
+    // The factory of a type name, or nullptr: templates look it up once.
+    static Factory FactoryOf(const std::string& name);
     static bool Has(const std::string& name);
     static std::string NameOf(const std::type_info& type);
     static std::string NameOf(const std::type_index& type);
@@ -89,7 +92,7 @@ public:
 template <class T>
 struct ComponentRegistrar {
     explicit ComponentRegistrar(const char* name) {
-        ComponentRegistry::Register(name, [] { return std::make_unique<T>(); }, typeid(T));
+        ComponentRegistry::Register(name, [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, typeid(T));
     }
 };
 

@@ -67,6 +67,7 @@ struct Mat2D {
     Vec2 ApplyVector(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
     // A matrix that squashes its rect to a line or a point (scale 0) has none.
     bool Invertible() const { return std::fabs(a * d - b * c) >= 1e-12f; }
+    bool operator==(const Mat2D& o) const = default;
     Mat2D Inverse() const {
         float det = a * d - b * c;
         if (!Invertible()) return {};
@@ -86,6 +87,7 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    bool operator==(const Rect& o) const = default;
 };
 
 }  // namespace engine

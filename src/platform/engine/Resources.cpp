@@ -7,6 +7,7 @@
 #include "platform/engine/App.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TemplateBuilder.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 struct Cache {
     std::map<std::string, Resources::JsonPtr> templates;
+    std::map<std::string, std::shared_ptr<const CompiledTemplate>> compiled;
     std::map<std::string, std::shared_ptr<Sprite>> sprites;
 };
 Cache& cache() {
@@ -68,6 +70,16 @@ Resources::JsonPtr Resources::LoadTemplate(const std::string& path) {
     }
 }
 
+std::shared_ptr<const CompiledTemplate> LoadCompiledTemplate(const std::string& path) {
+    auto& c = cache();
+    if (auto it = c.compiled.find(path); it != c.compiled.end()) return it->second;
+    auto doc = Resources::LoadTemplate(path);
+    if (!doc) return nullptr;
+    auto t = CompileTemplate(doc, path, {doc.get()});
+    c.compiled[path] = t;
+    return t;
+}
+
 bool Resources::TemplateExists(const std::string& path) { return Locate(path, {".json"}).has_value(); }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
@@ -108,6 +120,9 @@ std::optional<std::string> Resources::SoundFile(const std::string& path) {
 
 void Resources::UnloadUnused() {
     auto& c = cache();
+    // Compiled forms first: they hold their JSON, and live copies hold them.
+    for (auto it = c.compiled.begin(); it != c.compiled.end();)
+        it = it->second.use_count() == 1 ? c.compiled.erase(it) : std::next(it);
     for (auto it = c.templates.begin(); it != c.templates.end();)
         it = it->second.use_count() == 1 ? c.templates.erase(it) : std::next(it);
     for (auto it = c.sprites.begin(); it != c.sprites.end();)
@@ -117,6 +132,7 @@ void Resources::UnloadUnused() {
 size_t Resources::cachedCount() { return cache().templates.size() + cache().sprites.size(); }
 
 void Resources::Clear() {
+    cache().compiled.clear();
     cache().templates.clear();
     cache().sprites.clear();
 }

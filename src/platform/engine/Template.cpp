@@ -51,10 +51,13 @@ void ComponentRegistry::Register(const std::string& name, Factory f, const std::
     Registry().factories[name] = std::move(f);
     Registry().names[std::type_index(type)] = name;
 }
-std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
+ComponentRegistry::Factory ComponentRegistry::FactoryOf(const std::string& name) {
     auto it = Registry().factories.find(name);
-    if (it == Registry().factories.end()) return nullptr;
-    return it->second();
+    return it == Registry().factories.end() ? nullptr : it->second;
+}
+std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
+    Factory f = FactoryOf(name);
+    return f ? f() : nullptr;
 }
 bool ComponentRegistry::Has(const std::string& name) { return Registry().factories.count(name) != 0; }
 std::string ComponentRegistry::NameOf(const std::type_info& type) { return NameOf(std::type_index(type)); }
@@ -70,18 +73,22 @@ std::vector<std::string> ComponentRegistry::Names() {
 
 // --- fields
 
-Fields::Fields(const Json& entry, std::string templatePath, Object* owner, Object* templateRoot,
+Fields::Fields(const Json& entry, const std::string& templatePath, Object* owner, Object* templateRoot,
                std::vector<std::function<void()>>* deferred)
-    : entry_(entry), templatePath_(std::move(templatePath)), owner_(owner), root_(templateRoot), deferred_(deferred) {}
+    : entry_(entry), templatePath_(&templatePath), owner_(owner), root_(templateRoot), deferred_(deferred) {}
 
-bool Fields::Has(const char* key) const { return entry_.is_object() && entry_.contains(key); }
-const Json* Fields::Raw(const char* key) const { return Has(key) ? &entry_[key] : nullptr; }
+bool Fields::Has(const char* key) const { return Raw(key) != nullptr; }
+const Json* Fields::Raw(const char* key) const {
+    if (!entry_.is_object()) return nullptr;
+    auto it = entry_.find(key);
+    return it == entry_.end() ? nullptr : &*it;
+}
 
 void Fields::Error(const char* key, const std::string& what) const {
     std::string type = entry_.is_object() && entry_.contains("type") && entry_["type"].is_string()
                            ? entry_["type"].get<std::string>()
                            : std::string("?");
-    Log::Error("template " + templatePath_ + ": object " + (owner_ ? owner_->Path() : std::string("?")) + ", " + type +
+    Log::Error("template " + *templatePath_ + ": object " + (owner_ ? owner_->Path() : std::string("?")) + ", " + type +
                "." + key + ": " + what);
 }
 
@@ -200,7 +207,7 @@ void Fields::Defer(const char* key, const std::string& path, std::function<bool(
     Ref<Object> root(root_);
     Ref<Object> owner(owner_);
     std::string k = key;
-    std::string tp = templatePath_;
+    std::string tp = *templatePath_;
     std::string type = entry_.is_object() && entry_.contains("type") && entry_["type"].is_string()
                            ? entry_["type"].get<std::string>()
                            : std::string("?");
@@ -250,132 +257,165 @@ void Fields::GetRefs(const char* key, std::vector<Ref<Object>>& out) {
     }
 }
 
+// --- compiling
+
+namespace {
+struct Compiler {
+    CompiledTemplate& t;
+
+    const std::string* Path(const std::string& p) {
+        for (auto& q : t.paths)
+            if (*q == p) return q.get();
+        t.paths.push_back(std::make_unique<std::string>(p));
+        return t.paths.back().get();
+    }
+
+    void NodeFields(CompiledNode& n, const Json& node) {
+        auto bad = [&](const char* key, const char* what) { n.errors.push_back(std::string(", ") + key + ": " + what); };
+        float f[3];
+        if (auto it = node.find("name"); it != node.end()) {
+            if (it->is_string())
+                n.name = it->get<std::string>();
+            else
+                bad("name", "expected a text");
+        }
+        if (auto it = node.find("active"); it != node.end()) {
+            if (it->is_boolean())
+                n.active = it->get<bool>();
+            else
+                bad("active", "expected true or false");
+        }
+        if (auto it = node.find("rect"); it != node.end()) {
+            const Json& r = *it;
+            if (!r.is_object()) {
+                bad("rect", "expected an object");
+            } else {
+                n.hasRect = true;
+                auto v2 = [&](const char* k, std::optional<Vec2>& out) {
+                    auto e = r.find(k);
+                    if (e == r.end()) return;
+                    if (ReadFloats(*e, f, 2))
+                        out = Vec2{f[0], f[1]};
+                    else
+                        bad(k, "expected [x, y]");
+                };
+                v2("anchorMin", n.anchorMin);
+                v2("anchorMax", n.anchorMax);
+                v2("pivot", n.pivot);
+                v2("pos", n.pos);
+                v2("size", n.size);
+            }
+        }
+        if (auto it = node.find("position"); it != node.end()) {
+            const Json& p = *it;
+            if (ReadFloats(p, f, 2))
+                n.position = Vec3{f[0], f[1], p.size() >= 3 && p[2].is_number() ? p[2].get<float>() : 0.f};
+            else
+                bad("position", "expected [x, y, z]");
+        }
+        if (auto it = node.find("rotation"); it != node.end()) {
+            if (it->is_number())
+                n.rotation = it->get<float>();
+            else
+                bad("rotation", "expected degrees");
+        }
+        if (auto it = node.find("scale"); it != node.end()) {
+            const Json& sc = *it;
+            if (sc.is_number())
+                n.scale = Vec3{sc.get<float>(), sc.get<float>(), 1};
+            else if (ReadFloats(sc, f, 2))
+                n.scale = Vec3{f[0], f[1], sc.size() >= 3 && sc[2].is_number() ? sc[2].get<float>() : 1.f};
+            else
+                bad("scale", "expected [x, y, z]");
+        }
+    }
+
+    void Components(CompiledNode& n, const Json& list, const Resources::JsonPtr& doc) {
+        if (!list.is_array()) {
+            n.errors.push_back(": \"components\" must be a list");
+            return;
+        }
+        for (const Json& entry : list) {
+            CompiledComponent c;
+            c.source = ComponentSource{doc, &entry, *n.path};
+            auto type = entry.is_object() ? entry.find("type") : entry.end();
+            if (!entry.is_object() || type == entry.end() || !type->is_string()) {
+                c.error = ": a component has no \"type\"";
+            } else {
+                c.factory = ComponentRegistry::FactoryOf(type->get<std::string>());
+                if (!c.factory) c.error = ": unknown component type '" + type->get<std::string>() + "'";
+            }
+            n.components.push_back(std::move(c));
+        }
+    }
+
+    void Node(CompiledNode& n, const Json& node, const std::string& path, const Resources::JsonPtr& doc, int depth) {
+        n.path = Path(path);
+        if (!node.is_object()) {
+            n.fatal = "template " + path + ": an object entry is not a JSON object";
+            return;
+        }
+        if (depth > 32) {
+            n.fatal = "template " + path + ": templates nest too deep (a template includes itself?)";
+            return;
+        }
+        if (auto it = node.find("template"); it != node.end()) {
+            if (!it->is_string()) {
+                n.fatal = "template " + path + ": \"template\" must be a resource path";
+                return;
+            }
+            std::string inner = it->get<std::string>();
+            auto innerDoc = Resources::LoadTemplate(inner);
+            if (!innerDoc) {
+                n.fatal = "template " + path + ": missing template '" + inner + "'";
+                return;
+            }
+            t.innerDocs.push_back(innerDoc);
+            n.inner = std::make_unique<CompiledNode>();
+            Node(*n.inner, *innerDoc, inner, innerDoc, depth + 1);
+            if (!n.inner->fatal.empty()) {
+                n.fatal = n.inner->fatal;
+                return;
+            }
+            n.innerPath = Path(inner);
+        }
+        NodeFields(n, node);
+        if (auto it = node.find("components"); it != node.end()) Components(n, *it, doc);
+        if (auto it = node.find("children"); it != node.end()) {
+            if (!it->is_array()) {
+                n.childrenError = ": \"children\" must be a list";
+            } else {
+                n.children.resize(it->size());
+                for (size_t i = 0; i < it->size(); ++i) Node(n.children[i], (*it)[i], path, doc, depth + 1);
+            }
+        }
+    }
+};
+}  // namespace
+
+std::shared_ptr<const CompiledTemplate> CompileTemplate(const Resources::JsonPtr& doc, const std::string& path,
+                                                        const std::vector<const Json*>& roots) {
+    auto t = std::make_shared<CompiledTemplate>();
+    t->doc = doc;
+    Compiler c{*t};
+    t->roots.resize(roots.size());
+    for (size_t i = 0; i < roots.size(); ++i) c.Node(t->roots[i], *roots[i], path, doc, 0);
+    return t;
+}
+
 // --- builder
 
-void TemplateBuilder::ApplyNodeFields(Object* o, const Json& node, const std::string& templatePath) {
-    auto bad = [&](const char* key, const char* what) {
-        Log::Error("template " + templatePath + ": object " + o->Path() + ", " + key + ": " + what);
-    };
-    if (node.contains("name")) {
-        if (node["name"].is_string())
-            o->name_ = node["name"].get<std::string>();
-        else
-            bad("name", "expected a text");
-    }
-    if (node.contains("active")) {
-        if (node["active"].is_boolean())
-            o->activeSelf_ = node["active"].get<bool>();
-        else
-            bad("active", "expected true or false");
-    }
-    float f[3];
-    if (node.contains("rect")) {
-        const Json& r = node["rect"];
-        if (!r.is_object()) {
-            bad("rect", "expected an object");
-        } else {
-            RectData& rd = o->rect();
-            auto v2 = [&](const char* k, Vec2& out) {
-                if (!r.contains(k)) return;
-                if (ReadFloats(r[k], f, 2))
-                    out = {f[0], f[1]};
-                else
-                    bad(k, "expected [x, y]");
-            };
-            v2("anchorMin", rd.anchorMin);
-            v2("anchorMax", rd.anchorMax);
-            v2("pivot", rd.pivot);
-            v2("pos", rd.anchoredPosition);
-            v2("size", rd.sizeDelta);
-        }
-    }
-    if (node.contains("position")) {
-        f[2] = 0;
-        if (ReadFloats(node["position"], f, 2)) {
-            Vec3 p{f[0], f[1], node["position"].size() >= 3 && node["position"][2].is_number() ? node["position"][2].get<float>() : 0.f};
-            if (o->rect_)
-                o->rect_->anchoredPosition = p.xy(), o->position_.z = p.z;
-            else
-                o->position_ = p;
-        } else {
-            bad("position", "expected [x, y, z]");
-        }
-    }
-    if (node.contains("rotation")) {
-        if (node["rotation"].is_number())
-            o->rotation_ = node["rotation"].get<float>();
-        else
-            bad("rotation", "expected degrees");
-    }
-    if (node.contains("scale")) {
-        const Json& s = node["scale"];
-        if (s.is_number())
-            o->scale_ = {s.get<float>(), s.get<float>(), 1};
-        else if (ReadFloats(s, f, 2))
-            o->scale_ = {f[0], f[1], s.size() >= 3 && s[2].is_number() ? s[2].get<float>() : 1.f};
-        else
-            bad("scale", "expected [x, y, z]");
-    }
-}
-
-void TemplateBuilder::AddComponents(Object* o, const Json& list, const std::string& templatePath,
-                                    const Resources::JsonPtr& doc, Object* templateRoot) {
-    if (!list.is_array()) {
-        Log::Error("template " + templatePath + ": object " + o->Path() + ": \"components\" must be a list");
-        return;
-    }
-    for (const Json& entry : list) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-            Log::Error("template " + templatePath + ": object " + o->Path() + ": a component has no \"type\"");
-            continue;
-        }
-        std::string type = entry["type"].get<std::string>();
-        auto c = ComponentRegistry::Create(type);
-        if (!c) {
-            Log::Error("template " + templatePath + ": object " + o->Path() + ": unknown component type '" + type + "'");
-            continue;
-        }
-        Component* raw = c.get();
-        raw->object_ = o;
-        raw->SetTemplateSource(std::make_shared<ComponentSource>(ComponentSource{doc, &entry, templatePath}));
-        o->components_.push_back(std::move(c));
-        Fields fields(entry, templatePath, o, templateRoot, &deferred_);
-        try {
-            raw->Read(fields);
-        } catch (const std::exception& e) {
-            fields.Error("?", std::string("could not be read: ") + e.what());
-        }
-    }
-}
-
-Object* TemplateBuilder::BuildNode(const Json& node, const std::string& templatePath, const Resources::JsonPtr& doc,
-                                   Object* parent, Scene* scene, Object* templateRoot, int depth) {
-    if (!node.is_object()) {
-        Log::Error("template " + templatePath + ": an object entry is not a JSON object");
-        return nullptr;
-    }
-    if (depth > 32) {
-        Log::Error("template " + templatePath + ": templates nest too deep (a template includes itself?)");
+Object* TemplateBuilder::BuildNode(const CompiledNode& n, const std::shared_ptr<const CompiledTemplate>& t,
+                                   Object* parent, Scene* scene, Object* templateRoot) {
+    if (!n.fatal.empty()) {
+        Log::Error(n.fatal);
         return nullptr;
     }
     Object* o = nullptr;
-    if (node.contains("template")) {
-        // A copy of another template, with this node's fields laid over it.
-        if (!node["template"].is_string()) {
-            Log::Error("template " + templatePath + ": \"template\" must be a resource path");
-            return nullptr;
-        }
-        std::string inner = node["template"].get<std::string>();
-        auto innerDoc = Resources::LoadTemplate(inner);
-        if (!innerDoc) {
-            Log::Error("template " + templatePath + ": missing template '" + inner + "'");
-            return nullptr;
-        }
-        o = BuildNode(*innerDoc, inner, innerDoc, parent, scene, nullptr, depth + 1);
+    if (n.inner) {
+        o = BuildNode(*n.inner, t, parent, scene, nullptr);
         if (!o) return nullptr;
-        o->templatePath_ = inner;
-        ApplyNodeFields(o, node, templatePath);
-        if (!templateRoot) templateRoot = o;
+        o->templatePath_ = *n.innerPath;
     } else {
         std::unique_ptr<Object> obj(new Object("Object"));
         o = obj.get();
@@ -386,25 +426,55 @@ Object* TemplateBuilder::BuildNode(const Json& node, const std::string& template
             o->scene_ = scene;
             scene->roots_.push_back(std::move(obj));
         }
-        if (!templateRoot) templateRoot = o;
-        ApplyNodeFields(o, node, templatePath);
     }
-    if (node.contains("components")) AddComponents(o, node["components"], templatePath, doc, templateRoot);
-    if (node.contains("children")) {
-        const Json& ch = node["children"];
-        if (!ch.is_array()) {
-            Log::Error("template " + templatePath + ": object " + o->Path() + ": \"children\" must be a list");
-        } else {
-            for (const Json& c : ch) BuildNode(c, templatePath, doc, o, scene, templateRoot, depth + 1);
+    if (!templateRoot) templateRoot = o;
+    if (n.name) o->name_ = *n.name;
+    if (n.active) o->activeSelf_ = *n.active;
+    if (n.hasRect) {
+        RectData& rd = o->rect();
+        if (n.anchorMin) rd.anchorMin = *n.anchorMin;
+        if (n.anchorMax) rd.anchorMax = *n.anchorMax;
+        if (n.pivot) rd.pivot = *n.pivot;
+        if (n.pos) rd.anchoredPosition = *n.pos;
+        if (n.size) rd.sizeDelta = *n.size;
+    }
+    if (n.position) {
+        if (o->rect_)
+            o->rect_->anchoredPosition = n.position->xy(), o->position_.z = n.position->z;
+        else
+            o->position_ = *n.position;
+    }
+    if (n.rotation) o->rotation_ = *n.rotation;
+    if (n.scale) o->scale_ = *n.scale;
+    for (const auto& e : n.errors) Log::Error("template " + *n.path + ": object " + o->Path() + e);
+    for (const auto& cc : n.components) {
+        if (!cc.factory) {
+            Log::Error("template " + *n.path + ": object " + o->Path() + cc.error);
+            continue;
+        }
+        auto c = cc.factory();
+        Component* raw = c.get();
+        raw->object_ = o;
+        // Shares the compiled template's life instead of a copy per component.
+        raw->SetTemplateSource(std::shared_ptr<const ComponentSource>(t, &cc.source));
+        o->components_.push_back(std::move(c));
+        Fields fields(*cc.source.entry, cc.source.templatePath, o, templateRoot, &deferred_);
+        try {
+            raw->Read(fields);
+        } catch (const std::exception& e) {
+            fields.Error("?", std::string("could not be read: ") + e.what());
         }
     }
+    if (!n.childrenError.empty()) Log::Error("template " + *n.path + ": object " + o->Path() + n.childrenError);
+    for (const auto& ch : n.children) BuildNode(ch, t, o, scene, templateRoot);
     return o;
 }
 
-Object* TemplateBuilder::Build(const Json& node, const std::string& templatePath, Resources::JsonPtr doc,
-                               Object* parent, Scene* scene) {
+Object* TemplateBuilder::Build(const std::shared_ptr<const CompiledTemplate>& t, size_t root, Object* parent,
+                               Scene* scene) {
+    if (!t || root >= t->roots.size()) return nullptr;
     if (!parent && !scene) scene = EngineImpl().active.get();
-    Object* o = BuildNode(node, templatePath, doc, parent, scene, nullptr, 0);
+    Object* o = BuildNode(t->roots[root], t, parent, scene, nullptr);
     if (o) built_.emplace_back(o);
     return o;
 }
@@ -426,13 +496,13 @@ void TemplateBuilder::Finish() {
 }
 
 Object* Resources::Instantiate(const std::string& path, Object* parent) {
-    auto doc = LoadTemplate(path);
-    if (!doc) {
+    auto t = LoadCompiledTemplate(path);
+    if (!t) {
         Log::Error("template '" + path + "' is missing");
         return nullptr;
     }
     TemplateBuilder b;
-    Object* o = b.Build(*doc, path, doc, parent, nullptr);
+    Object* o = b.Build(t, 0, parent, nullptr);
     if (!o) return nullptr;
     o->SetName(o->name() + "(Clone)");
     o->templatePath_ = path;

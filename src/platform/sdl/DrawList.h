@@ -2,6 +2,7 @@
 // What one frame draws, back to front, in world coordinates (reference pixels,
 // origin at the screen centre, y up). The scene walker fills it; the renderer
 // draws it on a window or an offscreen surface alike.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -18,6 +19,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 struct DrawQuad {
     Vec2 corners[4];  // lower-left, upper-left, upper-right, lower-right
     std::shared_ptr<Sprite> sprite;  // none: a plain colour
+    uint64_t spriteVersion = 0;      // of the sprite's pixels when listed
     Color color;                     // alpha already multiplied by group alphas
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;
@@ -26,6 +28,7 @@ struct DrawQuad {
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool flipX = false, flipY = false;
+    bool operator==(const DrawQuad&) const = default;
 };
 
 struct DrawText {
@@ -33,12 +36,14 @@ struct DrawText {
     Mat2D toWorld;
     TextStyle style;  // style.color.a is ignored; alpha below
     float alpha = 1;
+    bool operator==(const DrawText&) const = default;
 };
 
 struct DrawItem {
     std::variant<DrawQuad, DrawText> what;
     // Screen-space clip (reference pixels, origin lower-left), from masks.
     std::optional<Rect> clip;
+    bool operator==(const DrawItem&) const = default;
 };
 
 using DrawList = std::vector<DrawItem>;

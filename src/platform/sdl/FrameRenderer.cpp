@@ -233,22 +233,89 @@ const TextLayout& FrameRenderer::Layout(const TextStyle& style) {
     return Text(key).layout;
 }
 
-void FrameRenderer::Draw(const DrawList& items) {
+void FrameRenderer::Draw(const DrawList& items) { DrawItems(items, nullptr); }
+
+namespace {
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+SDL_Rect ClipToScreen(const Rect& c) {
+    return {int(std::floor(c.x)), int(std::floor(720.f - (c.y + c.height))), int(std::ceil(c.width)),
+            int(std::ceil(c.height))};
+}
+}  // namespace
+
+SDL_Rect FrameRenderer::Bounds(const DrawItem& item) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    auto add = [&](SDL_FPoint p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    };
+    if (auto* q = std::get_if<DrawQuad>(&item.what)) {
+        for (const Vec2& c : q->corners) add(ToScreen(c));
+    } else {
+        const auto& t = std::get<DrawText>(item.what);
+        const TextLayout& L = Layout(t.style);
+        // The laid-out text may spill out of its rect; the texture has a pixel of margin.
+        float lx0 = std::min(0.f, L.left - 2), ly0 = std::min(0.f, L.top - 1);
+        float lx1 = std::max(t.style.width, L.left + L.width + 3), ly1 = std::max(t.style.height, L.top + L.height + 1);
+        for (Vec2 c : {Vec2{lx0, ly0}, Vec2{lx1, ly0}, Vec2{lx0, ly1}, Vec2{lx1, ly1}}) add(ToScreen(t.toWorld.Apply(c)));
+    }
+    if (x1 < x0) return {0, 0, 0, 0};
+    SDL_Rect r{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, int(std::ceil(x1 - x0)) + 3, int(std::ceil(y1 - y0)) + 3};
+    if (item.clip) {
+        SDL_Rect c = ClipToScreen(*item.clip), out;
+        if (!SDL_IntersectRect(&r, &c, &out)) return {0, 0, 0, 0};
+        r = out;
+    }
+    return r;
+}
+
+bool FrameRenderer::DrawChanges(const DrawList& items, const DrawList& before) {
+    SDL_Rect damage{0, 0, 0, 0};
+    size_t common = std::min(items.size(), before.size());
+    for (size_t i = 0; i < common; ++i)
+        if (!(items[i] == before[i])) damage = Union(damage, Union(Bounds(items[i]), Bounds(before[i])));
+    for (size_t i = common; i < items.size(); ++i) damage = Union(damage, Bounds(items[i]));
+    for (size_t i = common; i < before.size(); ++i) damage = Union(damage, Bounds(before[i]));
+    SDL_Rect screen{0, 0, 1280, 720}, area;
+    if (!SDL_IntersectRect(&damage, &screen, &area)) return false;
+    // A mostly changed screen is cheaper drawn whole than tested item by item.
+    DrawItems(items, area.w * area.h * 2 > 1280 * 720 ? nullptr : &area);
+    return true;
+}
+
+void FrameRenderer::DrawItems(const DrawList& items, const SDL_Rect* area) {
     ++frame_;
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_RenderClear(r_);
+    SDL_RenderSetClipRect(r_, area);
+    if (area) {
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r_, area);
+    } else {
+        SDL_RenderClear(r_);
+    }
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     bool clipped = false;
     for (auto& item : items) {
+        if (area) {
+            SDL_Rect b = Bounds(item), hit;
+            if (!SDL_IntersectRect(&b, area, &hit)) continue;
+        }
         if (item.clip) {
-            const Rect& c = *item.clip;
-            SDL_Rect rc{int(std::floor(c.x)), int(std::floor(720.f - (c.y + c.height))), int(std::ceil(c.width)),
-                        int(std::ceil(c.height))};
+            SDL_Rect rc = ClipToScreen(*item.clip);
+            if (area) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&rc, area, &both)) continue;
+                rc = both;
+            }
             SDL_RenderSetClipRect(r_, &rc);
             clipped = true;
         } else if (clipped) {
-            SDL_RenderSetClipRect(r_, nullptr);
+            SDL_RenderSetClipRect(r_, area);
             clipped = false;
         }
         if (auto* q = std::get_if<DrawQuad>(&item.what))
@@ -256,7 +323,7 @@ void FrameRenderer::Draw(const DrawList& items) {
         else
             DrawTextItem(std::get<DrawText>(item.what));
     }
-    if (clipped) SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderSetClipRect(r_, nullptr);
     if (frame_ % 60 == 0) Evict();
 }
 

@@ -49,6 +49,9 @@ public:
 
     // Clears to black and draws the items back to front in the 1280x720 reference space.
     void Draw(const DrawList& items);
+    // Where the target still shows `before`: redraws only the screen area where the
+    // two lists differ. Returns false (and draws nothing) when nothing differs.
+    bool DrawChanges(const DrawList& items, const DrawList& before);
     SDL_Renderer* renderer() const { return r_; }
     size_t cachedTexts() const { return texts_.size(); }
 
@@ -84,6 +87,9 @@ private:
     SDL_Texture* ScaledTexture(SpriteTex& e, int w, int h, SDL_Color tint);
     static void Free(SpriteTex& e);
     TextTex& Text(const TextStyle& style);
+    void DrawItems(const DrawList& items, const SDL_Rect* area);
+    // Screen box (reference pixels, y down) an item can touch, clip included.
+    SDL_Rect Bounds(const DrawItem& item);
     void DrawQuadItem(const DrawQuad& q);
     void DrawTextItem(const DrawText& t);
     void Evict();

@@ -43,6 +43,13 @@ void Offscreen::Draw(const DrawList& items) {
     SDL_RenderFlush(impl_->renderer);
 }
 
+bool Offscreen::DrawChanges(const DrawList& items, const DrawList& before) {
+    if (!ok()) return false;
+    bool drawn = impl_->frame->DrawChanges(items, before);
+    SDL_RenderFlush(impl_->renderer);
+    return drawn;
+}
+
 bool Offscreen::SavePng(const std::string& pngPath) const {
     if (!ok()) return false;
     std::error_code ec;

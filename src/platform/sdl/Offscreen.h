@@ -20,6 +20,8 @@ public:
     Offscreen& operator=(const Offscreen&) = delete;
     bool ok() const;
     void Draw(const DrawList& items);
+    // Redraws only where items differ from `before`, the list drawn last.
+    bool DrawChanges(const DrawList& items, const DrawList& before);
     bool SavePng(const std::string& pngPath) const;
     // RGBA of one pixel (x right, y down from the top-left), for tests.
     uint32_t PixelAt(int x, int y) const;

@@ -73,6 +73,7 @@ private:
         DrawQuad q;
         o->WorldCorners(q.corners);
         q.sprite = img.sprite();
+        if (q.sprite) q.spriteVersion = q.sprite->version;
         q.color = img.color();
         q.color.a = alpha;
         if (img.type == ui::ImageType::Filled) {
@@ -166,6 +167,7 @@ void Sprite(ui::SpriteRenderer* r, DrawList& out) {
     q.corners[2] = m.Apply({size.x / 2, size.y / 2});
     q.corners[3] = m.Apply({size.x / 2, -size.y / 2});
     q.sprite = r->sprite();
+    q.spriteVersion = q.sprite->version;
     q.color = r->color;
     q.flipX = r->flipX;
     q.flipY = r->flipY;

@@ -121,8 +121,9 @@ std::unique_ptr<AudioDevice> OpenMixerDevice() {
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // The subsystem stays up: quitting it joins SDL's device-watch thread, which
+        // held up the first frame by a tenth of a second.
         Log::Info(std::string("audio: no sound device (") + Mix_GetError() + "), running silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int freq = 0, channels = 0;

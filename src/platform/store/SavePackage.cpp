@@ -229,7 +229,10 @@ const std::string* SavePackage::Find(const std::string& key) {
     return it == d.end() ? nullptr : &it->second;
 }
 
-void SavePackage::WriteDoc() {
+void SavePackage::WriteDoc() { WriteAtomically(settings_.path, Encode()); }
+
+std::string SavePackage::Encode() {
+    Doc();
     std::string plain = "{";
     size_t size = 2;
     for (auto& [key, json] : *doc_) size += key.size() + json.size() + 4;
@@ -241,7 +244,7 @@ void SavePackage::WriteDoc() {
         plain += json;
     }
     plain += '}';
-    WriteAtomically(settings_.path, Seal(plain));
+    return Seal(plain);
 }
 
 void SavePackage::SaveText(const std::string& key, std::string json) {

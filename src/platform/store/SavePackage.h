@@ -86,6 +86,9 @@ public:
     // when there was no file.
     std::string MoveAside();
 
+    // The file's bytes for the table as it stands: what a save writes.
+    std::string Encode();
+
     static void WriteAtomically(const std::string& path, const std::string& bytes);
     // Files replaced by WriteAtomically in this process (tests check write counts).
     static uint64_t WriteCount();

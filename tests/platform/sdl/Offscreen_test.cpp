@@ -120,3 +120,45 @@ TEST(Offscreen, DrawsChineseJapaneseAndEnglishAndCachesLayouts) {
 }
 
 }  // namespace
+
+// The window redraws only what changed; the result must equal a whole redraw.
+TEST(Offscreen, RedrawingOnlyTheChangesMatchesAWholeFrame) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->width = 4;
+    sprite->height = 4;
+    sprite->pixels = std::make_shared<std::vector<uint8_t>>(64, 200);
+    auto pictured = [&](DrawQuad q) {
+        q.sprite = sprite;
+        return q;
+    };
+    DrawText label;
+    label.style.text = "Gold 12";
+    label.style.fontSize = 24;
+    label.style.color = Color::White();
+    label.style.width = 200;
+    label.style.height = 40;
+    label.toWorld = Mat2D::TRS({-500, 300}, 0, {1, -1});  // rect space runs y down
+    DrawList before;
+    before.push_back({Box(-640, -360, 1280, 720, {0.2f, 0.3f, 0.4f, 1}), {}});
+    before.push_back({pictured(Box(-200, -50, 120, 90, {1, 1, 1, 0.7f})), {}});
+    before.push_back({Box(100, 100, 80, 80, {1, 0, 0, 1}), Rect{700, 400, 60, 300}});  // clipped
+    before.push_back({label, {}});
+    before.push_back({Box(300, -300, 50, 50, {0, 1, 0, 1}), {}});  // goes away
+    DrawList after = before;
+    std::get<DrawQuad>(after[1].what) = pictured(Box(-180, -40, 120, 90, {1, 1, 1, 0.7f}));  // moved
+    std::get<DrawText>(after[3].what).style.text = "Gold 11";                                // the counter ticks
+    after.pop_back();
+
+    Offscreen partial, whole;
+    ASSERT_TRUE(partial.ok() && whole.ok());
+    partial.Draw(before);
+    EXPECT_FALSE(partial.DrawChanges(before, before));  // nothing changed: nothing drawn
+    EXPECT_TRUE(partial.DrawChanges(after, before));
+    whole.Draw(after);
+    int differing = 0;
+    for (int y = 0; y < 720; y += 2)
+        for (int x = 0; x < 1280; x += 2)
+            if (partial.PixelAt(x, y) != whole.PixelAt(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(At(partial, 325, -275), At(partial, 400, -200));  // the removed box left nothing behind
+}
