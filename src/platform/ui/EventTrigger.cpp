@@ -5,7 +5,7 @@
 
 namespace ui {
 
-ENGINE_COMPONENT(EventTrigger, "EventTrigger");
+// The base of the event binders; templates place those, never it alone.
 
 void EventTrigger::Awake() { EventSystem::Install(); }
 

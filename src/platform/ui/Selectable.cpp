@@ -7,9 +7,9 @@
 
 namespace ui {
 
-ENGINE_COMPONENT(Selectable, "Selectable");
+// Templates name only the controls content places; Selectable is their base and
+// Toggle, which no panel uses, is made in code.
 ENGINE_COMPONENT(Button, "Button");
-ENGINE_COMPONENT(Toggle, "Toggle");
 
 // ------------------------------------------------------------------ Selectable
 
