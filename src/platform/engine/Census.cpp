@@ -16,7 +16,13 @@ std::unordered_set<std::type_index>& Awoken() {
 }
 }  // namespace
 
-void NoteAwake(const std::type_info& type) { Awoken().insert(std::type_index(type)); }
+void NoteAwake(const std::type_info& type) {
+    // A template copy wakes runs of the same type; hashing the type name each time shows.
+    static const std::type_info* last = nullptr;
+    if (&type == last) return;
+    last = &type;
+    Awoken().insert(std::type_index(type));
+}
 
 std::vector<std::string> AwokenTypes() {
     std::vector<std::string> names;

@@ -21,6 +21,7 @@ public:
     Component() = default;
     Component(const Component&) = default;
     ~Component() override;
+    ENGINE_POOLED_NEW
 
     Object* object() const { return object_; }
     // The owner as a checked handle.

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -24,11 +25,18 @@ namespace engine {
 
 using Json = nlohmann::json;
 
+// One field of an entry, listed when its template is compiled; both point into the entry.
+struct FieldEntry {
+    std::string_view key;
+    const Json* value;
+};
+
 class Fields {
 public:
     // templatePath must outlive the Fields (it is the template's own, not a copy).
+    // index, when given, lists every field of entry, so reads need not search the JSON.
     Fields(const Json& entry, const std::string& templatePath, Object* owner, Object* templateRoot,
-           std::vector<std::function<void()>>* deferred);
+           std::vector<std::function<void()>>* deferred, const std::vector<FieldEntry>* index = nullptr);
 
     bool Has(const char* key) const;
     const Json* Raw(const char* key) const;
@@ -73,6 +81,7 @@ private:
     Object* owner_;
     Object* root_;
     std::vector<std::function<void()>>* deferred_;
+    const std::vector<FieldEntry>* index_;
 };
 
 class ComponentRegistry {

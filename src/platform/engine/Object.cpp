@@ -123,16 +123,16 @@ Object* Object::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<std::unique_ptr<Object>>& Object::SiblingList() {
+pool::Vector<std::unique_ptr<Object>>& Object::SiblingList() {
     if (parent_) return parent_->children_;
     return scene_->roots_;
 }
-const std::vector<std::unique_ptr<Object>>& Object::SiblingList() const {
+const pool::Vector<std::unique_ptr<Object>>& Object::SiblingList() const {
     if (parent_) return parent_->children_;
     return scene_->roots_;
 }
 
-void Object::DetachFromParent(std::vector<std::unique_ptr<Object>>& holder, std::unique_ptr<Object>& out) {
+void Object::DetachFromParent(pool::Vector<std::unique_ptr<Object>>& holder, std::unique_ptr<Object>& out) {
     auto it = std::find_if(holder.begin(), holder.end(), [this](auto& p) { return p.get() == this; });
     if (it == holder.end()) return;
     out = std::move(*it);

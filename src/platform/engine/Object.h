@@ -57,6 +57,7 @@ public:
     static Object* Clone(const Object* original, Object* parent = nullptr, bool keepWorld = false);
 
     ~Object() override;
+    ENGINE_POOLED_NEW
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -164,7 +165,7 @@ public:
     Component* AttachComponent(std::unique_ptr<Component> c);
     // Deferred to the end of the frame, like object destruction.
     static void DestroyComponent(Component* c);
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const pool::Vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Calls every component's handler registered under name. True when one was found.
     bool SendMessage(const std::string& name, const std::any& arg = {});
@@ -192,16 +193,16 @@ private:
     static bool ComponentDead(const Component* c);
     void PropagateActive(bool nowActive);
     void CollectSubtree(std::vector<Object*>& out);
-    void DetachFromParent(std::vector<std::unique_ptr<Object>>& holder, std::unique_ptr<Object>& out);
-    std::vector<std::unique_ptr<Object>>& SiblingList();
-    const std::vector<std::unique_ptr<Object>>& SiblingList() const;
+    void DetachFromParent(pool::Vector<std::unique_ptr<Object>>& holder, std::unique_ptr<Object>& out);
+    pool::Vector<std::unique_ptr<Object>>& SiblingList();
+    const pool::Vector<std::unique_ptr<Object>>& SiblingList() const;
     Vec2 AnchorReference() const;
 
     std::string name_;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
-    std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    pool::Vector<std::unique_ptr<Object>> children_;
+    pool::Vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool destroying_ = false;
     Vec3 position_{};

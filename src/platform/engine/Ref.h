@@ -10,6 +10,8 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/engine/Pool.h"
+
 namespace engine {
 
 class ObjectGone : public std::runtime_error {
@@ -24,8 +26,8 @@ struct LifeToken {
 // Base of everything a Ref can point at.
 class Lifetime {
 public:
-    Lifetime() : life_(std::make_shared<LifeToken>()) {}
-    Lifetime(const Lifetime&) : life_(std::make_shared<LifeToken>()) {}
+    Lifetime() : life_(NewToken()) {}
+    Lifetime(const Lifetime&) : life_(NewToken()) {}
     Lifetime& operator=(const Lifetime&) { return *this; }
     virtual ~Lifetime() { life_->alive = false; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
@@ -34,6 +36,7 @@ public:
     void MarkDead() { life_->alive = false; }
 
 private:
+    static std::shared_ptr<LifeToken> NewToken() { return std::allocate_shared<LifeToken>(pool::Allocator<LifeToken>()); }
     std::shared_ptr<LifeToken> life_;
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Pool.h"
+
 namespace engine {
 
 class Object;
@@ -23,7 +25,7 @@ private:
     friend class SceneManager;
     friend class TemplateBuilder;
     std::string name_;
-    std::vector<std::unique_ptr<Object>> roots_;
+    pool::Vector<std::unique_ptr<Object>> roots_;
 };
 
 class AsyncOperation {

@@ -74,11 +74,18 @@ std::vector<std::string> ComponentRegistry::Names() {
 // --- fields
 
 Fields::Fields(const Json& entry, const std::string& templatePath, Object* owner, Object* templateRoot,
-               std::vector<std::function<void()>>* deferred)
-    : entry_(entry), templatePath_(&templatePath), owner_(owner), root_(templateRoot), deferred_(deferred) {}
+               std::vector<std::function<void()>>* deferred, const std::vector<FieldEntry>* index)
+    : entry_(entry), templatePath_(&templatePath), owner_(owner), root_(templateRoot), deferred_(deferred),
+      index_(index) {}
 
 bool Fields::Has(const char* key) const { return Raw(key) != nullptr; }
 const Json* Fields::Raw(const char* key) const {
+    if (index_) {
+        const std::string_view k(key);
+        for (const auto& f : *index_)
+            if (f.key == k) return f.value;
+        return nullptr;
+    }
     if (!entry_.is_object()) return nullptr;
     auto it = entry_.find(key);
     return it == entry_.end() ? nullptr : &*it;
@@ -344,6 +351,8 @@ struct Compiler {
             } else {
                 c.factory = ComponentRegistry::FactoryOf(type->get<std::string>());
                 if (!c.factory) c.error = ": unknown component type '" + type->get<std::string>() + "'";
+                c.fields.reserve(entry.size());
+                for (auto it = entry.begin(); it != entry.end(); ++it) c.fields.push_back({it.key(), &it.value()});
             }
             n.components.push_back(std::move(c));
         }
@@ -417,7 +426,7 @@ Object* TemplateBuilder::BuildNode(const CompiledNode& n, const std::shared_ptr<
         if (!o) return nullptr;
         o->templatePath_ = *n.innerPath;
     } else {
-        std::unique_ptr<Object> obj(new Object("Object"));
+        std::unique_ptr<Object> obj(new Object(n.name ? *n.name : std::string("Object")));
         o = obj.get();
         if (parent) {
             o->parent_ = parent;
@@ -428,7 +437,7 @@ Object* TemplateBuilder::BuildNode(const CompiledNode& n, const std::shared_ptr<
         }
     }
     if (!templateRoot) templateRoot = o;
-    if (n.name) o->name_ = *n.name;
+    if (n.name && n.inner) o->name_ = *n.name;
     if (n.active) o->activeSelf_ = *n.active;
     if (n.hasRect) {
         RectData& rd = o->rect();
@@ -447,6 +456,8 @@ Object* TemplateBuilder::BuildNode(const CompiledNode& n, const std::shared_ptr<
     if (n.rotation) o->rotation_ = *n.rotation;
     if (n.scale) o->scale_ = *n.scale;
     for (const auto& e : n.errors) Log::Error("template " + *n.path + ": object " + o->Path() + e);
+    o->components_.reserve(o->components_.size() + n.components.size());
+    components_ += n.components.size();
     for (const auto& cc : n.components) {
         if (!cc.factory) {
             Log::Error("template " + *n.path + ": object " + o->Path() + cc.error);
@@ -458,7 +469,7 @@ Object* TemplateBuilder::BuildNode(const CompiledNode& n, const std::shared_ptr<
         // Shares the compiled template's life instead of a copy per component.
         raw->SetTemplateSource(std::shared_ptr<const ComponentSource>(t, &cc.source));
         o->components_.push_back(std::move(c));
-        Fields fields(*cc.source.entry, cc.source.templatePath, o, templateRoot, &deferred_);
+        Fields fields(*cc.source.entry, cc.source.templatePath, o, templateRoot, &deferred_, &cc.fields);
         try {
             raw->Read(fields);
         } catch (const std::exception& e) {
@@ -466,6 +477,7 @@ Object* TemplateBuilder::BuildNode(const CompiledNode& n, const std::shared_ptr<
         }
     }
     if (!n.childrenError.empty()) Log::Error("template " + *n.path + ": object " + o->Path() + n.childrenError);
+    o->children_.reserve(o->children_.size() + n.children.size());
     for (const auto& ch : n.children) BuildNode(ch, t, o, scene, templateRoot);
     return o;
 }
@@ -482,17 +494,19 @@ Object* TemplateBuilder::Build(const std::shared_ptr<const CompiledTemplate>& t,
 void TemplateBuilder::Finish() {
     for (auto& d : deferred_) d();
     deferred_.clear();
+    // The callbacks may change the trees: they run over a snapshot, taken in tree order.
     std::vector<std::pair<Component*, std::shared_ptr<LifeToken>>> comps;
-    for (auto& root : built_) {
-        if (!root) continue;
-        std::vector<Object*> subtree;
-        root->CollectSubtree(subtree);
-        for (auto* o : subtree)
-            for (auto& c : o->components_) comps.emplace_back(c.get(), c->lifeToken());
-    }
+    comps.reserve(components_);
+    auto collect = [&comps](auto& self, Object* o) -> void {
+        for (auto& c : o->components_) comps.emplace_back(c.get(), c->lifeToken());
+        for (auto& ch : o->children_) self(self, ch.get());
+    };
+    for (auto& root : built_)
+        if (Object* o = root.lock()) collect(collect, o);
     for (auto& [c, life] : comps)
         if (life->alive && c->object()->activeInHierarchy()) CallAwakeEnable(c);
     built_.clear();
+    components_ = 0;
 }
 
 Object* Resources::Instantiate(const std::string& path, Object* parent) {

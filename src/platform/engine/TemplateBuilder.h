@@ -32,6 +32,7 @@ struct CompiledComponent {
     ComponentRegistry::Factory factory = nullptr;
     std::string error;  // after the object path, when the entry cannot be built
     ComponentSource source;
+    std::vector<FieldEntry> fields;  // of source.entry
 };
 
 struct CompiledNode {
@@ -77,6 +78,7 @@ private:
                       Scene* scene, Object* templateRoot);
     std::vector<Ref<Object>> built_;
     std::vector<std::function<void()>> deferred_;
+    size_t components_ = 0;  // built so far, to size the snapshot in Finish
 };
 
 }  // namespace engine
