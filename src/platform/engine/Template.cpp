@@ -344,7 +344,7 @@ struct Compiler {
         }
         for (const Json& entry : list) {
             CompiledComponent c;
-            c.source = ComponentSource{doc, &entry, *n.path};
+            c.source = ComponentSource{doc, &entry, n.path};
             auto type = entry.is_object() ? entry.find("type") : entry.end();
             if (!entry.is_object() || type == entry.end() || !type->is_string()) {
                 c.error = ": a component has no \"type\"";
@@ -358,8 +358,11 @@ struct Compiler {
         }
     }
 
-    void Node(CompiledNode& n, const Json& node, const std::string& path, const Resources::JsonPtr& doc, int depth) {
-        n.path = Path(path);
+    // path is interned (Path): a template's nodes share it.
+    void Node(CompiledNode& n, const Json& node, const std::string* interned, const Resources::JsonPtr& doc,
+              int depth) {
+        n.path = interned;
+        const std::string& path = *interned;
         if (!node.is_object()) {
             n.fatal = "template " + path + ": an object entry is not a JSON object";
             return;
@@ -381,12 +384,12 @@ struct Compiler {
             }
             t.innerDocs.push_back(innerDoc);
             n.inner = std::make_unique<CompiledNode>();
-            Node(*n.inner, *innerDoc, inner, innerDoc, depth + 1);
+            n.innerPath = Path(inner);
+            Node(*n.inner, *innerDoc, n.innerPath, innerDoc, depth + 1);
             if (!n.inner->fatal.empty()) {
                 n.fatal = n.inner->fatal;
                 return;
             }
-            n.innerPath = Path(inner);
         }
         NodeFields(n, node);
         if (auto it = node.find("components"); it != node.end()) Components(n, *it, doc);
@@ -395,7 +398,7 @@ struct Compiler {
                 n.childrenError = ": \"children\" must be a list";
             } else {
                 n.children.resize(it->size());
-                for (size_t i = 0; i < it->size(); ++i) Node(n.children[i], (*it)[i], path, doc, depth + 1);
+                for (size_t i = 0; i < it->size(); ++i) Node(n.children[i], (*it)[i], interned, doc, depth + 1);
             }
         }
     }
@@ -408,7 +411,8 @@ std::shared_ptr<const CompiledTemplate> CompileTemplate(const Resources::JsonPtr
     t->doc = doc;
     Compiler c{*t};
     t->roots.resize(roots.size());
-    for (size_t i = 0; i < roots.size(); ++i) c.Node(t->roots[i], *roots[i], path, doc, 0);
+    const std::string* interned = c.Path(path);
+    for (size_t i = 0; i < roots.size(); ++i) c.Node(t->roots[i], *roots[i], interned, doc, 0);
     return t;
 }
 
@@ -469,7 +473,7 @@ Object* TemplateBuilder::BuildNode(const CompiledNode& n, const std::shared_ptr<
         // Shares the compiled template's life instead of a copy per component.
         raw->SetTemplateSource(std::shared_ptr<const ComponentSource>(t, &cc.source));
         o->components_.push_back(std::move(c));
-        Fields fields(*cc.source.entry, cc.source.templatePath, o, templateRoot, &deferred_, &cc.fields);
+        Fields fields(*cc.source.entry, *cc.source.templatePath, o, templateRoot, &deferred_, &cc.fields);
         try {
             raw->Read(fields);
         } catch (const std::exception& e) {
@@ -550,7 +554,7 @@ Object* CloneTree(const Object* src, Object* parent, std::vector<std::function<v
             copy = ComponentRegistry::Create(type);
             if (!copy) continue;
             if (auto src_ = std::static_pointer_cast<const ComponentSource>(c->templateSource())) {
-                Fields f(*src_->entry, src_->templatePath, o, cloneRoot, &deferred);
+                Fields f(*src_->entry, *src_->templatePath, o, cloneRoot, &deferred);
                 try {
                     copy->Read(f);
                 } catch (const std::exception& e) {

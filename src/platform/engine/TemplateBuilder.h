@@ -25,7 +25,7 @@ class Scene;
 struct ComponentSource {
     Resources::JsonPtr doc;
     const nlohmann::json* entry;
-    std::string templatePath;
+    const std::string* templatePath;  // interned in the compiled template
 };
 
 struct CompiledComponent {

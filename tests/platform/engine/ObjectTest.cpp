@@ -199,6 +199,16 @@ TEST(Templates, ContentErrorsAreLoggedAndTheRestLoads) {
     EXPECT_TRUE(Log::Contains("Probe.value"));
     EXPECT_TRUE(Log::Contains("no object at \"missing/child\""));
     EXPECT_TRUE(Log::Contains("kid, position"));
+    // The template is compiled once; every copy still reads its fields and logs its
+    // errors, with its own path.
+    Log::ClearHistory();
+    Object* again = Resources::Instantiate("Prefabs/bad", Object::Create("holder"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetComponent<Probe>()->tag, "ok");
+    EXPECT_TRUE(Log::Contains("object holder/x, Probe.value"));
+    EXPECT_TRUE(Log::Contains("object holder/x: unknown component type 'NoSuchType'"));
+    EXPECT_TRUE(Log::Contains("object holder/x/kid, position"));
+    EXPECT_TRUE(Log::Contains("holder/x(Clone), Probe.target: no object at \"missing/child\""));
     EXPECT_EQ(Resources::Instantiate("Prefabs/broken"), nullptr);
     EXPECT_TRUE(Log::Contains("Prefabs/broken: not valid JSON"));
     EXPECT_EQ(Resources::Instantiate("Prefabs/none"), nullptr);
