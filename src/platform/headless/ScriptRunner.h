@@ -17,6 +17,8 @@
 //                            (covered tappables, cut texts, objects outside the
 //                            screen or their mask; see LayoutCheck.h)
 //   quit
+// A line "restart [SCENE]" is no step: tools/run-script.sh ends the run there and
+// plays the rest in a new process on the same data folder (at SCENE if named).
 // Blank lines and lines starting with # are skipped. PATH is a slash path from the
 // scene roots. A failed expectation stops the run with a message naming it.
 #include <functional>
