@@ -159,6 +159,17 @@ SDL_Texture* FrameRenderer::TextureOf(Pic& pic) {
     return pic.tex;
 }
 
+bool FrameRenderer::ForGeometry(Pic* pic, SDL_BlendMode mode, SDL_Texture*& tex) {
+    tex = nullptr;
+    if (!pic || !*pic) return true;
+    if (!(tex = TextureOf(*pic))) return false;
+    // Geometry carries the tint in its vertex colours.
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
 FrameRenderer::SpriteTex* FrameRenderer::SpriteEntry(const std::shared_ptr<Sprite>& s) {
     auto& e = sprites_[s.get()];
     if (e.sprite.lock() != s) {  // a new sprite at a reused address
@@ -503,13 +514,8 @@ void FrameRenderer::CopyTo(Pic& pic, SpriteTex* sprite, SDL_Color col, SDL_FPoin
             return;
         }
     }
-    SDL_Texture* tex = hasPic ? TextureOf(pic) : nullptr;
-    if (hasPic && !tex) return;
-    if (tex) {
-        SDL_SetTextureBlendMode(tex, mode);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-    }
+    SDL_Texture* tex = nullptr;
+    if (!ForGeometry(hasPic ? &pic : nullptr, mode, tex)) return;
     int tw = hasPic ? pic.w : 1, th = hasPic ? pic.h : 1;
     float u0 = su0 / float(tw), u1 = su1 / float(tw), v0 = sv0 / float(th), v1 = sv1 / float(th);
     if (flipU) std::swap(u0, u1);
@@ -560,15 +566,9 @@ void FrameRenderer::DrawQuadItem(const DrawQuad& q) {
             v.push_back(edge(angles[i]));
             v.push_back(edge(angles[i + 1]));
         }
-        SDL_Texture* tex = entry ? TextureOf(pic) : nullptr;
-        if (entry && !tex) return;
-        if (tex) {
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
-        } else {
-            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-        }
+        SDL_Texture* tex = nullptr;
+        if (!ForGeometry(entry ? &pic : nullptr, SDL_BLENDMODE_BLEND, tex)) return;
+        if (!tex) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), nullptr, 0);
         ViaSdl();
         return;

@@ -104,6 +104,9 @@ private:
     // Takes the surface: keeps it (software) or turns it into a texture.
     Pic MakePic(SDL_Surface* surface, bool opaque);
     SDL_Texture* TextureOf(Pic& pic);
+    // The texture for drawing a triangle list (none for a plain colour); false
+    // when the picture has no texture to give.
+    bool ForGeometry(Pic* pic, SDL_BlendMode mode, SDL_Texture*& tex);
     static void Free(Pic& pic);
     // Draws the picture's part straight into the target, unscaled.
     void DrawDirect(Pic& pic, SDL_Rect part, int x, int y, bool blend, uint8_t alpha);
