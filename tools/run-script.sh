@@ -2,8 +2,9 @@
 # Runs one headless script on the bundled content with a fresh data folder.
 # usage: run-script.sh GAME_BINARY SCRIPT DATA_DIR [extra game options]
 # Paths must be absolute (the script runs the game from the shots folder).
-# A line "restart" ends the game there and starts it again on the same data
-# folder, so a script can check what survives a quit.
+# A line "restart" ends the game there and starts a new process on the same data
+# folder, so a script can check what survives a quit (statics included);
+# "restart SCENE" starts the new process at that scene.
 set -euo pipefail
 game=$1 script=$2 data=$3
 shift 3
@@ -15,7 +16,7 @@ opts=$(sed -n '1s/^# options: //p' "$script")
 shots="${SHOT_DIR:-$(pwd)/test-output}"
 mkdir -p "$shots"
 cd "$shots"
-if ! grep -qx 'restart' "$script"; then
+if ! grep -Eq '^restart( [^ ]+)?$' "$script"; then
     exec "$game" --headless --data "$data" --script "$script" $opts "$@"
 fi
 
@@ -26,10 +27,23 @@ for ((i = 0; i < ${#args[@]}; i++)); do
 done
 parts=$(mktemp -d)
 trap 'rm -rf "$parts"' EXIT
-awk -v dir="$parts" 'BEGIN { n = 1 } /^restart$/ { n++; next } { print > (dir "/" sprintf("%03d", n) ".txt") }' "$script"
+# Part N's first scene, if its restart line names one, goes to N.scene.
+awk -v dir="$parts" '
+    BEGIN { n = 1; printf "" > (dir "/001.txt") }
+    /^restart( [^ ]+)?$/ {
+        n++
+        part = dir "/" sprintf("%03d", n)
+        printf "" > (part ".txt")
+        if (NF > 1) print $2 > (part ".scene")
+        next
+    }
+    { print > (dir "/" sprintf("%03d", n) ".txt") }' "$script"
 [[ -n $census ]] && : >"$census"
 for part in "$parts"/*.txt; do
     echo "--- run $(basename "$part" .txt) of $(basename "$script")"
-    "$game" --headless --data "$data" --script "$part" $opts "${args[@]}"
+    first=()
+    if [[ -f ${part%.txt}.scene ]]; then first=(--scene "$(cat "${part%.txt}.scene")"); fi
+    # The scene goes last: a later --scene wins over the script's own options.
+    "$game" --headless --data "$data" --script "$part" $opts "${args[@]}" "${first[@]}"
     if [[ -n $census ]]; then sort -u "$census" "$data/census.part" -o "$census"; fi
 done

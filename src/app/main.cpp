@@ -87,17 +87,8 @@ int main(int argc, char** argv) {
     if (!over.headless) {
         status = engine::sdl::RunDesktop(*eng);
     } else if (!script.empty()) {
-        // A script's "restart": the app ends and opens again on the same folders.
-        engine::ScriptRunner::SetRestarter([&](const std::string& first) {
-            eng.reset();
-            eng = std::make_unique<engine::Engine>(engine::App::LoadSettings(content, over));
-            engine::sdl::InstallTextMeasurer();
-            eng->Start(first.empty() ? scene : first);
-            return eng.get();
-        });
         engine::ScriptRunner runner(*eng, std::cout);
         status = runner.RunFile(script);
-        engine::ScriptRunner::SetRestarter(nullptr);
     } else {
         eng->Step(seconds > 0 ? seconds : 1.0f);
     }

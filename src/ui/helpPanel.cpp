@@ -168,7 +168,9 @@ void helpPanel::Start() {
     if (!open && (cur_page < 1 || cur_page > maxPag)) cur_page = maxPag > 0 ? 1 : 0;
     started_ = true;
     if (maxPag == 0) {
-        ShowCounter(jdRoot.lock(), 0, 0);  // a chapter without pages: nothing to pay for
+        // A chapter without pages: nothing to pay for, and no picture to frame.
+        ShowCounter(jdRoot.lock(), 0, 0);
+        if (ui::Image* picture = item1.lock()) picture->object()->SetActive(false);
     } else if (!showPage(cur_page)) {
         closing_ = true;
         Object::Destroy(object());

@@ -17,11 +17,6 @@
 namespace engine {
 
 namespace {
-ScriptRunner::Restarter& TheRestarter() {
-    static ScriptRunner::Restarter r;
-    return r;
-}
-
 ScriptRunner::FrameSaver& Saver() {
     static ScriptRunner::FrameSaver s;
     return s;
@@ -92,8 +87,6 @@ bool ScriptRunner::LayoutHolds(std::string& error) {
     for (auto& p : problems) error += "\n    " + p;
     return false;
 }
-
-void ScriptRunner::SetRestarter(Restarter restarter) { TheRestarter() = std::move(restarter); }
 
 void ScriptRunner::Frames(float seconds) { engine_->Step(seconds); }
 
@@ -327,19 +320,6 @@ bool ScriptRunner::Step(const std::vector<std::string>& a, std::string& error, b
     if (w == "check-layout") return LayoutHolds(error);
     if (w == "quit") {
         quit = true;
-        return true;
-    }
-    if (w == "restart") {
-        if (!TheRestarter()) {
-            error = "this game cannot restart";
-            return false;
-        }
-        Engine* next = TheRestarter()(a.size() > 1 ? a[1] : std::string());
-        if (!next) {
-            error = "the restart failed";
-            return false;
-        }
-        engine_ = next;
         return true;
     }
     auto it = CustomSteps().find(w);

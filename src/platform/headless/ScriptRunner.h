@@ -16,9 +16,9 @@
 //   check-layout             fails naming what a player would trip over on the screen
 //                            (covered tappables, cut texts, objects outside the
 //                            screen or their mask; see LayoutCheck.h)
-//   restart [SCENE]          the app quits and starts again on the same data folder
-//                            (on SCENE, else on its first scene); nothing more is saved
 //   quit
+// A line "restart [SCENE]" is no step: tools/run-script.sh ends the run there and
+// plays the rest in a new process on the same data folder (at SCENE if named).
 // Blank lines and lines starting with # are skipped. PATH is a slash path from the
 // scene roots. A failed expectation stops the run with a message naming it.
 #include <functional>
@@ -35,11 +35,6 @@ public:
     using FrameSaver = std::function<bool(const std::string& pngPath)>;
     // The drawing backend installs this so that "shot" can save frames.
     static void SetFrameSaver(FrameSaver saver);
-
-    // The game installs this for "restart": it ends the running engine and returns
-    // a new one started on the scene named ("" = the first scene), or null.
-    using Restarter = std::function<Engine*(const std::string& scene)>;
-    static void SetRestarter(Restarter restarter);
 
     explicit ScriptRunner(Engine& engine, std::ostream& out);
     // Returns 0 when every step passed, 1 on the first failure, 2 on a bad script.

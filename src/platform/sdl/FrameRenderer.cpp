@@ -113,25 +113,61 @@ size_t TextStyleHash::operator()(const TextStyle& s) const {
 
 // ---------------------------------------------------------------- renderer
 
-FrameRenderer::FrameRenderer(SDL_Renderer* r) : r_(r) {
+FrameRenderer::FrameRenderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), ownTarget_(target) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 FrameRenderer::~FrameRenderer() {
     for (auto& [k, s] : sprites_) Free(s);
-    for (auto& [k, t] : texts_)
-        if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : texts_) Free(t.pic);
+}
+
+void FrameRenderer::Free(Pic& pic) {
+    if (pic.tex) SDL_DestroyTexture(pic.tex);
+    if (pic.surface) SDL_FreeSurface(pic.surface);
+    pic = Pic{};
 }
 
 void FrameRenderer::Free(SpriteTex& e) {
-    if (e.tex) SDL_DestroyTexture(e.tex);
-    for (auto& [size, sc] : e.scaled)
-        if (sc.tex) SDL_DestroyTexture(sc.tex);
-    if (e.surface) SDL_FreeSurface(e.surface);
-    e.tex = nullptr;
-    e.surface = nullptr;
+    Free(e.pic);
+    for (auto& [size, sc] : e.scaled) Free(sc.pic);
     e.scaled.clear();
+}
+
+FrameRenderer::Pic FrameRenderer::MakePic(SDL_Surface* surface, bool opaque) {
+    Pic pic;
+    if (!surface) return pic;
+    pic.w = surface->w;
+    pic.h = surface->h;
+    pic.opaque = opaque;
+    if (software_ && compositor::CanReadFrom(surface)) {
+        pic.surface = surface;
+        return pic;
+    }
+    pic.tex = SDL_CreateTextureFromSurface(r_, surface);
+    if (pic.tex) SDL_SetTextureBlendMode(pic.tex, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(surface);
+    return pic;
+}
+
+SDL_Texture* FrameRenderer::TextureOf(Pic& pic) {
+    if (!pic.tex && pic.surface) {
+        pic.tex = SDL_CreateTextureFromSurface(r_, pic.surface);
+        if (pic.tex) SDL_SetTextureBlendMode(pic.tex, SDL_BLENDMODE_BLEND);
+    }
+    return pic.tex;
+}
+
+bool FrameRenderer::ForGeometry(Pic* pic, SDL_BlendMode mode, SDL_Texture*& tex) {
+    tex = nullptr;
+    if (!pic || !*pic) return true;
+    if (!(tex = TextureOf(*pic))) return false;
+    // Geometry carries the tint in its vertex colours.
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
 }
 
 FrameRenderer::SpriteTex* FrameRenderer::SpriteEntry(const std::shared_ptr<Sprite>& s) {
@@ -143,7 +179,7 @@ FrameRenderer::SpriteTex* FrameRenderer::SpriteEntry(const std::shared_ptr<Sprit
         e.version = ~uint64_t(0);
     }
     e.lastUsed = frame_;
-    if (e.tex && e.version == s->version) return &e;
+    if (e.pic && e.version == s->version) return &e;
     Free(e);
     e.version = s->version;
     SDL_Surface* surf = nullptr;
@@ -164,40 +200,45 @@ FrameRenderer::SpriteTex* FrameRenderer::SpriteEntry(const std::shared_ptr<Sprit
         }
     }
     if (!surf) return nullptr;
-    e.opaque = true;
-    for (int y = 0; y < surf->h && e.opaque; ++y) {
+    bool opaque = true;
+    for (int y = 0; y < surf->h && opaque; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
         for (int x = 0; x < surf->w; ++x)
             if ((row[x] >> 24) != 0xFF) {
-                e.opaque = false;
+                opaque = false;
                 break;
             }
     }
-    e.tex = SDL_CreateTextureFromSurface(r_, surf);
-    if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-    if (software_)
-        e.surface = surf;
-    else
-        SDL_FreeSurface(surf);
-    return e.tex ? &e : nullptr;
+    // Software renderers keep the decoded picture: the scaled copies are made from it.
+    if (software_) {
+        e.pic.surface = surf;
+        e.pic.w = surf->w;
+        e.pic.h = surf->h;
+        e.pic.opaque = opaque;
+    } else {
+        e.pic = MakePic(surf, opaque);
+    }
+    return e.pic ? &e : nullptr;
 }
 
-SDL_Texture* FrameRenderer::ScaledTexture(SpriteTex& e, int w, int h, SDL_Color tint) {
-    if (!e.surface || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+FrameRenderer::Pic* FrameRenderer::ScaledPic(SpriteTex& e, int w, int h, SDL_Color tint) {
+    SDL_Surface* from = e.pic.surface;
+    if (!from || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     uint32_t packed = (uint32_t(tint.r) << 24) | (uint32_t(tint.g) << 16) | (uint32_t(tint.b) << 8) | tint.a;
     auto key = std::make_tuple(w, h, packed);
     if (auto it = e.scaled.find(key); it != e.scaled.end()) {
         it->second.lastUsed = frame_;
-        return it->second.tex;
+        return it->second.pic ? &it->second.pic : nullptr;
     }
     // A picture whose size or tint keeps changing (a tween) is scaled and tinted
-    // while drawn instead.
-    if (e.scaled.size() >= 8) return nullptr;
+    // while drawn instead, once its copies hold a few screens' worth.
+    size_t bytes = size_t(w) * size_t(h) * 4;
+    for (auto& [k, sc] : e.scaled) bytes += size_t(sc.pic.w) * size_t(sc.pic.h) * 4;
+    if (e.scaled.size() >= 16 || bytes > size_t(4) * 1280 * 720 * 4) return nullptr;
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!dst) return nullptr;
-    SDL_Texture* tex = nullptr;
-    bool ok = (w == e.surface->w && h == e.surface->h) ? SDL_BlitSurface(e.surface, nullptr, dst, nullptr) == 0
-                                                        : SDL_SoftStretchLinear(e.surface, nullptr, dst, nullptr) == 0;
+    bool ok = (w == from->w && h == from->h) ? SDL_BlitSurface(from, nullptr, dst, nullptr) == 0
+                                              : SDL_SoftStretchLinear(from, nullptr, dst, nullptr) == 0;
     if (ok && packed != 0xFFFFFFFFu) {
         for (int y = 0; y < h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
@@ -209,11 +250,15 @@ SDL_Texture* FrameRenderer::ScaledTexture(SpriteTex& e, int w, int h, SDL_Color 
             }
         }
     }
-    if (ok) tex = SDL_CreateTextureFromSurface(r_, dst);
-    SDL_FreeSurface(dst);
-    if (tex) SDL_SetTextureBlendMode(tex, e.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    e.scaled[key] = {tex, frame_};
-    return tex;
+    Pic pic;
+    if (ok) {
+        pic = MakePic(dst, e.pic.opaque && tint.a == 255);
+    } else {
+        SDL_FreeSurface(dst);
+    }
+    auto& slot = e.scaled[key];
+    slot = {pic, frame_};
+    return slot.pic ? &slot.pic : nullptr;
 }
 
 FrameRenderer::TextTex& FrameRenderer::Text(const TextStyle& style) {
@@ -288,15 +333,68 @@ bool FrameRenderer::DrawChanges(const DrawList& items, const DrawList& before) {
     return true;
 }
 
+SDL_Surface* FrameRenderer::DirectSurface() {
+    if (!software_ || !directAllowed_) return nullptr;
+    SDL_Surface* s = ownTarget_;
+    if (!s)
+        if (SDL_Window* w = SDL_RenderGetWindow(r_)) s = SDL_GetWindowSurface(w);
+    if (!s || s->w != 1280 || s->h != 720) return nullptr;
+    // A window of another size scales every copy: SDL draws those.
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    SDL_Rect vp;
+    SDL_RenderGetViewport(r_, &vp);
+    if (sx != 1.f || sy != 1.f || vp.x != 0 || vp.y != 0 || vp.w != 1280 || vp.h != 720) return nullptr;
+    compositor::Target probe;
+    return compositor::MakeTarget(s, nullptr, probe) ? s : nullptr;
+}
+
+bool FrameRenderer::Direct() {
+    if (!direct_) return false;
+    if (sdlPending_) {
+        SDL_RenderFlush(r_);
+        sdlPending_ = false;
+    }
+    return true;
+}
+
+void FrameRenderer::SetClip(const SDL_Rect* clip) {
+    clipSet_ = clip != nullptr;
+    if (clip) clipNow_ = *clip;
+    SDL_RenderSetClipRect(r_, clip);
+    if (directSurface_) compositor::MakeTarget(directSurface_, clip, target_);
+}
+
+void FrameRenderer::DrawDirect(Pic& pic, SDL_Rect part, int x, int y, bool blend, uint8_t alpha) {
+    if (blend && alpha == 255 && pic.spans.empty()) compositor::BuildSpans(pic.surface, pic.spans);
+    compositor::Draw(target_, pic.surface, part, x, y, blend ? compositor::Mode::Blend : compositor::Mode::Copy, alpha,
+                     &pic.spans);
+}
+
 void FrameRenderer::DrawItems(const DrawList& items, const SDL_Rect* area) {
     ++frame_;
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(r_, area);
-    if (area) {
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(r_, area);
+    directSurface_ = DirectSurface();
+    direct_ = directSurface_ != nullptr;
+    target_ = {};
+    if (software_ && !ownTarget_ && direct_ != directLogged_) {
+        directLogged_ = direct_;
+        Log::Info(direct_ ? "desktop: drawing straight into the window's pixels"
+                          : "desktop: the window is not 1280x720; SDL scales the drawing");
+    }
+    sdlPending_ = true;  // whatever was queued before this frame
+    area_ = area;
+    SetClip(area);
+    if (Direct()) {
+        compositor::Fill(target_, target_.clip, SDL_MapRGBA(directSurface_->format, 0, 0, 0, 255));
     } else {
-        SDL_RenderClear(r_);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        if (area) {
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(r_, area);
+        } else {
+            SDL_RenderClear(r_);
+        }
+        ViaSdl();
     }
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     bool clipped = false;
@@ -312,10 +410,10 @@ void FrameRenderer::DrawItems(const DrawList& items, const SDL_Rect* area) {
                 if (!SDL_IntersectRect(&rc, area, &both)) continue;
                 rc = both;
             }
-            SDL_RenderSetClipRect(r_, &rc);
+            SetClip(&rc);
             clipped = true;
         } else if (clipped) {
-            SDL_RenderSetClipRect(r_, area);
+            SetClip(area);
             clipped = false;
         }
         if (auto* q = std::get_if<DrawQuad>(&item.what))
@@ -324,64 +422,101 @@ void FrameRenderer::DrawItems(const DrawList& items, const SDL_Rect* area) {
             DrawTextItem(std::get<DrawText>(item.what));
     }
     SDL_RenderSetClipRect(r_, nullptr);
+    area_ = nullptr;
+    direct_ = false;
+    directSurface_ = nullptr;
     if (frame_ % 60 == 0) Evict();
 }
 
-// Draws the texture's src part onto the screen parallelogram with top-left a,
+// Draws the picture's src part onto the screen parallelogram with top-left a,
 // top-right b and bottom-left c. Rectangles (the usual case) go through the
 // renderer's copy, which samples texels exactly; anything skewed through geometry.
-void FrameRenderer::CopyTo(SDL_Texture* tex, SpriteTex* sprite, SDL_Color col, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c,
-            float su0, float sv0, float su1, float sv1, bool flipU, bool flipV) {
+// Plain fills and unscaled, untinted copies go straight into a software target,
+// with the same rounding as SDL's copy (coordinates truncated toward zero).
+void FrameRenderer::CopyTo(Pic& pic, SpriteTex* sprite, SDL_Color col, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c,
+                           float su0, float sv0, float su1, float sv1, bool flipU, bool flipV) {
     SDL_Renderer* r = r_;
     float ex = b.x - a.x, ey = b.y - a.y, fx = c.x - a.x, fy = c.y - a.y;
     float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(fx * fx + fy * fy);
     if (w < 1e-4f || h < 1e-4f) return;
     float cosine = (ex * fx + ey * fy) / (w * h);
-    if (tex) {
-        bool opaque = sprite && sprite->opaque && col.a == 255;
-        SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        SDL_SetTextureBlendMode(tex, mode);
-    }
+    bool hasPic = bool(pic);
+    bool opaque = sprite && pic.opaque && col.a == 255;
+    SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    compositor::Target& target = target_;
+    auto direct = [&] { return Direct(); };
     if (std::fabs(cosine) < 1e-3f) {
         float cross = ex * fy - ey * fx;
         if (cross < 0) flipV = !flipV;  // mirrored: draw flipped
         double angle = std::atan2(ey, ex) * 180.0 / 3.14159265358979;
         SDL_FRect dst{a.x + (ex + fx) / 2 - w / 2, a.y + (ey + fy) / 2 - h / 2, w, h};
-        if (!tex && std::fabs(angle) < 1e-3) {
+        if (!hasPic && std::fabs(angle) < 1e-3) {
+            if (direct()) {
+                SDL_Rect rect{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
+                if (col.a == 255)
+                    compositor::Fill(target, rect, SDL_MapRGBA(directSurface_->format, col.r, col.g, col.b, 255));
+                else
+                    compositor::BlendFill(target, rect, col.r, col.g, col.b, col.a);
+                return;
+            }
             SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
             // Opaque fills are plain writes, much cheaper than blending on software.
             if (col.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(r, &dst);
             if (col.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            ViaSdl();
             return;
         }
-        if (tex) {
+        if (hasPic) {
             int x0 = int(std::lround(su0)), y0 = int(std::lround(sv0));
             SDL_Rect src{x0, y0, std::max(1, int(std::lround(su1)) - x0), std::max(1, int(std::lround(sv1)) - y0)};
-            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-            SDL_SetTextureAlphaMod(tex, col.a);
             int flip = (flipU ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+            bool straight = flip == 0 && std::fabs(angle) < 1e-3;
+            int tw = pic.w, th = pic.h;
             // The plain copy is much faster than the rotating one on the software renderer.
-            int tw = 0, th = 0;
-            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-            if (flip == 0 && std::fabs(angle) < 1e-3 && sprite && src.x == 0 && src.y == 0 && src.w == tw && src.h == th) {
+            if (straight && src.x == 0 && src.y == 0 && src.w == tw && src.h == th && sprite) {
                 int w = int(std::lround(dst.w)), h = int(std::lround(dst.h));
                 bool plain = w == tw && h == th && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
-                if (SDL_Texture* scaled = plain ? nullptr : ScaledTexture(*sprite, w, h, col)) {
+                if (Pic* scaled = plain ? nullptr : ScaledPic(*sprite, w, h, col)) {
                     SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), w, h};
-                    SDL_RenderCopy(r, scaled, nullptr, &at);
+                    if (scaled->surface && direct()) {
+                        DrawDirect(*scaled, {0, 0, w, h}, at.x, at.y, !scaled->opaque, 255);
+                        return;
+                    }
+                    if (SDL_Texture* t = TextureOf(*scaled)) {
+                        SDL_SetTextureBlendMode(t, scaled->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                        SDL_RenderCopy(r, t, nullptr, &at);
+                        ViaSdl();
+                    }
                     return;
                 }
             }
-            if (flip == 0 && std::fabs(angle) < 1e-3)
+            if (straight && pic.surface && col.r == 255 && col.g == 255 && col.b == 255) {
+                // What SDL's copy would do with this rectangle: the part inside the
+                // picture, at the truncated spot, drawn unscaled when sizes agree.
+                SDL_Rect whole{0, 0, tw, th}, part;
+                if (!SDL_IntersectRect(&src, &whole, &part)) return;
+                if (part.w == int(dst.w) && part.h == int(dst.h) && direct()) {
+                    DrawDirect(pic, part, int(dst.x), int(dst.y), !opaque, col.a);
+                    return;
+                }
+            }
+            SDL_Texture* tex = TextureOf(pic);
+            if (!tex) return;
+            SDL_SetTextureBlendMode(tex, mode);
+            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex, col.a);
+            if (straight)
                 SDL_RenderCopyF(r, tex, &src, &dst);
             else
                 SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+            ViaSdl();
             return;
         }
     }
-    int tw = 1, th = 1;
-    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Texture* tex = nullptr;
+    if (!ForGeometry(hasPic ? &pic : nullptr, mode, tex)) return;
+    int tw = hasPic ? pic.w : 1, th = hasPic ? pic.h : 1;
     float u0 = su0 / float(tw), u1 = su1 / float(tw), v0 = sv0 / float(th), v1 = sv1 / float(th);
     if (flipU) std::swap(u0, u1);
     if (flipV) std::swap(v0, v1);
@@ -389,13 +524,15 @@ void FrameRenderer::CopyTo(SDL_Texture* tex, SpriteTex* sprite, SDL_Color col, S
     SDL_Vertex v[4] = {{a, col, {u0, v0}}, {b, col, {u1, v0}}, {d, col, {u1, v1}}, {c, col, {u0, v1}}};
     static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(r, tex, v, 4, kIdx, 6);
+    ViaSdl();
 }
 
 void FrameRenderer::DrawQuadItem(const DrawQuad& q) {
     if (q.color.a <= 0) return;
     SpriteTex* entry = q.sprite ? SpriteEntry(q.sprite) : nullptr;
-    SDL_Texture* tex = entry ? entry->tex : nullptr;
-    if (q.sprite && !tex) return;  // an unreadable picture draws nothing
+    if (q.sprite && !entry) return;  // an unreadable picture draws nothing
+    Pic none;
+    Pic& pic = entry ? entry->pic : none;
     SDL_Color col = ToSdl(q.color);
     const Vec2 ll = q.corners[0], ul = q.corners[1], lr = q.corners[3];
     // (u, v): 0..1 across the quad, v up.
@@ -429,19 +566,21 @@ void FrameRenderer::DrawQuadItem(const DrawQuad& q) {
             v.push_back(edge(angles[i]));
             v.push_back(edge(angles[i + 1]));
         }
+        SDL_Texture* tex = nullptr;
+        if (!ForGeometry(entry ? &pic : nullptr, SDL_BLENDMODE_BLEND, tex)) return;
         if (!tex) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(r_, tex, v.data(), int(v.size()), nullptr, 0);
+        ViaSdl();
         return;
     }
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (q.fill == FillMethod::Horizontal) (q.fillOrigin == 1 ? u0 : u1) = q.fillOrigin == 1 ? 1 - f : f;
     if (q.fill == FillMethod::Vertical) (q.fillOrigin == 1 ? v0 : v1) = q.fillOrigin == 1 ? 1 - f : f;
-    int tw = 1, th = 1;
-    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    int tw = entry ? pic.w : 1, th = entry ? pic.h : 1;
     // Texture columns follow u (mirrored by flipX); rows run top down, so v flips.
     float tu0 = q.flipX ? 1 - u1 : u0, tu1 = q.flipX ? 1 - u0 : u1;
     float tv0 = q.flipY ? v0 : 1 - v1, tv1 = q.flipY ? v1 : 1 - v0;
-    CopyTo(tex, entry, col, at(u0, v1), at(u1, v1), at(u0, v0), tu0 * float(tw), tv0 * float(th), tu1 * float(tw),
+    CopyTo(pic, entry, col, at(u0, v1), at(u1, v1), at(u0, v0), tu0 * float(tw), tv0 * float(th), tu1 * float(tw),
            tv1 * float(th), q.flipX, q.flipY);
 }
 
@@ -452,20 +591,15 @@ void FrameRenderer::DrawTextItem(const DrawText& t) {
     TextTex& e = Text(key);
     if (!e.rendered) {
         e.rendered = true;
-        if (SDL_Surface* s = Fonts::Get().Render(e.layout, key.fontSize)) {
-            e.tex = SDL_CreateTextureFromSurface(r_, s);
-            SDL_FreeSurface(s);
-            if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-        }
+        e.pic = MakePic(Fonts::Get().Render(e.layout, key.fontSize), false);
     }
-    if (!e.tex) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(e.tex, nullptr, nullptr, &tw, &th);
+    if (!e.pic) return;
+    int tw = e.pic.w, th = e.pic.h;
     const auto& L = e.layout;
     float x0 = L.left - 1, y0 = L.top, x1 = x0 + float(tw), y1 = y0 + float(th);
     SDL_Color col{255, 255, 255, Byte(t.alpha * t.style.color.a)};
     auto at = [&](float x, float y) { return ToScreen(t.toWorld.Apply({x, y})); };
-    CopyTo(e.tex, nullptr, col, at(x0, y0), at(x1, y0), at(x0, y1), 0, 0, float(tw), float(th), false, false);
+    CopyTo(e.pic, nullptr, col, at(x0, y0), at(x1, y0), at(x0, y1), 0, 0, float(tw), float(th), false, false);
 }
 
 void FrameRenderer::Evict() {
@@ -478,7 +612,7 @@ void FrameRenderer::Evict() {
         }
         for (auto sc = e.scaled.begin(); sc != e.scaled.end();) {
             if (frame_ - sc->second.lastUsed > 60) {
-                if (sc->second.tex) SDL_DestroyTexture(sc->second.tex);
+                Free(sc->second.pic);
                 sc = e.scaled.erase(sc);
             } else {
                 ++sc;
@@ -488,7 +622,7 @@ void FrameRenderer::Evict() {
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > 300) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            Free(it->second.pic);
             it = texts_.erase(it);
         } else {
             ++it;

@@ -2,15 +2,20 @@
 // Draws a DrawList with an SDL renderer: the desktop window and the offscreen
 // frame use this same code. Sprite textures and laid-out texts are cached per
 // renderer; texts are laid out and rasterised once and drawn as one texture.
+// On a software renderer whose pixels are the reference space one to one, plain
+// fills and unscaled copies skip SDL and go straight into the pixels
+// (Compositor.h), with the same result.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/sdl/Compositor.h"
 #include "platform/sdl/DrawList.h"
 
 namespace engine::sdl {
@@ -42,7 +47,9 @@ struct TextStyleHash {
 
 class FrameRenderer {
 public:
-    explicit FrameRenderer(SDL_Renderer* r);
+    // `target`: the surface a software renderer draws into, when it is not a
+    // window's (a window's own surface is found by the renderer's window).
+    explicit FrameRenderer(SDL_Renderer* r, SDL_Surface* target = nullptr);
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
@@ -54,37 +61,58 @@ public:
     bool DrawChanges(const DrawList& items, const DrawList& before);
     SDL_Renderer* renderer() const { return r_; }
     size_t cachedTexts() const { return texts_.size(); }
+    // Draw everything through SDL's renderer, never straight into the pixels
+    // (the frames of both ways are compared in tests).
+    void SetDirectDrawing(bool on) { directAllowed_ = on; }
 
     // The layout for a style (cached with its texture).
     const TextLayout& Layout(const TextStyle& style);
 
 private:
-    struct Scaled {
+    // A drawable picture. On software renderers its pixels are kept and drawn
+    // straight into the target where the copy is plain; the renderer's texture is
+    // made only when SDL has to draw it. Elsewhere only the texture exists.
+    struct Pic {
+        SDL_Surface* surface = nullptr;
         SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        bool opaque = false;  // every pixel fully opaque: drawn without blending
+        compositor::Spans spans;  // of the surface, made at its first direct blend
+        explicit operator bool() const { return surface || tex; }
+    };
+    struct Scaled {
+        Pic pic;
         int64_t lastUsed = 0;
     };
     struct SpriteTex {
         std::weak_ptr<Sprite> sprite;
-        SDL_Texture* tex = nullptr;
+        Pic pic;
         uint64_t version = 0;
         int64_t lastUsed = 0;
-        bool opaque = false;  // every pixel fully opaque: drawn without blending
-        // Software renderers only: the decoded picture and copies at the sizes and
-        // tints it is drawn at, so that drawing is a plain blend (no scaling, no
-        // colour modulation, which are slow there). Key: width, height, RGBA tint.
-        SDL_Surface* surface = nullptr;
+        // Software renderers only: copies at the sizes and tints the picture is
+        // drawn at, so that drawing is a plain blend (no scaling, no colour
+        // modulation, which are slow there). Key: width, height, RGBA tint.
         std::map<std::tuple<int, int, uint32_t>, Scaled> scaled;
     };
     struct TextTex {
         TextLayout layout;
-        SDL_Texture* tex = nullptr;
+        Pic pic;
         bool rendered = false;
         int64_t lastUsed = 0;
     };
     SpriteTex* SpriteEntry(const std::shared_ptr<Sprite>& s);
-    void CopyTo(SDL_Texture* tex, SpriteTex* sprite, SDL_Color col, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c,
-                float su0, float sv0, float su1, float sv1, bool flipU, bool flipV);
-    SDL_Texture* ScaledTexture(SpriteTex& e, int w, int h, SDL_Color tint);
+    // Takes the surface: keeps it (software) or turns it into a texture.
+    Pic MakePic(SDL_Surface* surface, bool opaque);
+    SDL_Texture* TextureOf(Pic& pic);
+    // The texture for drawing a triangle list (none for a plain colour); false
+    // when the picture has no texture to give.
+    bool ForGeometry(Pic* pic, SDL_BlendMode mode, SDL_Texture*& tex);
+    static void Free(Pic& pic);
+    // Draws the picture's part straight into the target, unscaled.
+    void DrawDirect(Pic& pic, SDL_Rect part, int x, int y, bool blend, uint8_t alpha);
+    void CopyTo(Pic& pic, SpriteTex* sprite, SDL_Color col, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, float su0, float sv0,
+                float su1, float sv1, bool flipU, bool flipV);
+    Pic* ScaledPic(SpriteTex& e, int w, int h, SDL_Color tint);
     static void Free(SpriteTex& e);
     TextTex& Text(const TextStyle& style);
     void DrawItems(const DrawList& items, const SDL_Rect* area);
@@ -93,9 +121,26 @@ private:
     void DrawQuadItem(const DrawQuad& q);
     void DrawTextItem(const DrawText& t);
     void Evict();
+    // The software target's pixels when they are the reference space one to one.
+    SDL_Surface* DirectSurface();
+    void SetClip(const SDL_Rect* clip);
+    // Direct drawing: whether it is on for this frame, after SDL's queued work.
+    bool Direct();
+    // SDL's renderer draws next: its queue is run before any direct drawing.
+    void ViaSdl() { sdlPending_ = true; }
 
     SDL_Renderer* r_;
+    SDL_Surface* ownTarget_ = nullptr;
     bool software_ = false;
+    bool directAllowed_ = true;
+    bool direct_ = false;  // this frame
+    std::optional<bool> directLogged_;  // what the log last said
+    bool sdlPending_ = false;
+    SDL_Surface* directSurface_ = nullptr;
+    const SDL_Rect* area_ = nullptr;  // this frame's redrawn area, if not whole
+    SDL_Rect clipNow_{0, 0, 0, 0};
+    bool clipSet_ = false;
+    compositor::Target target_;  // of the direct surface, clipped as now
     int64_t frame_ = 0;
     std::map<const Sprite*, SpriteTex> sprites_;
     std::unordered_map<TextStyle, TextTex, TextStyleHash> texts_;

@@ -25,7 +25,7 @@ Offscreen::Offscreen() : impl_(new Impl) {
         Log::Error(std::string("offscreen: cannot create a software renderer: ") + SDL_GetError());
         return;
     }
-    impl_->frame = std::make_unique<FrameRenderer>(impl_->renderer);
+    impl_->frame = std::make_unique<FrameRenderer>(impl_->renderer, impl_->surface);
 }
 
 Offscreen::~Offscreen() {
@@ -69,6 +69,10 @@ uint32_t Offscreen::PixelAt(int x, int y) const {
     Uint8 r, g, b, a;
     SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
     return (uint32_t(r) << 24) | (uint32_t(g) << 16) | (uint32_t(b) << 8) | a;
+}
+
+void Offscreen::SetDirectDrawing(bool on) {
+    if (ok()) impl_->frame->SetDirectDrawing(on);
 }
 
 size_t Offscreen::cachedTexts() const { return ok() ? impl_->frame->cachedTexts() : 0; }

@@ -26,6 +26,9 @@ public:
     // RGBA of one pixel (x right, y down from the top-left), for tests.
     uint32_t PixelAt(int x, int y) const;
     size_t cachedTexts() const;
+    // Draw through SDL's renderer only, never straight into the pixels (tests
+    // compare both ways).
+    void SetDirectDrawing(bool on);
 
     struct Impl;
 

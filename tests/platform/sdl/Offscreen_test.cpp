@@ -162,3 +162,94 @@ TEST(Offscreen, RedrawingOnlyTheChangesMatchesAWholeFrame) {
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(At(partial, 325, -275), At(partial, 400, -200));  // the removed box left nothing behind
 }
+
+// Plain fills and copies go straight into the pixels; everything must come out
+// exactly as SDL's own renderer draws it: blends at every alpha, faded and
+// clipped pictures, tints, scaling, rotation, fractional and off-screen spots.
+TEST(Offscreen, DrawingStraightIntoThePixelsMatchesSdlExactly) {
+    auto picture = [](int w, int h, int seed) {
+        auto s = std::make_shared<Sprite>();
+        s->path = "mixed/" + std::to_string(seed);
+        s->width = w;
+        s->height = h;
+        s->pixels = std::make_shared<std::vector<uint8_t>>(size_t(w) * size_t(h) * 4);
+        auto& p = *s->pixels;
+        for (size_t i = 0; i < p.size(); i += 4) {
+            size_t n = i / 4;
+            p[i] = uint8_t(n * 7 + size_t(seed) * 40);
+            p[i + 1] = uint8_t(n * 13);
+            p[i + 2] = uint8_t(255 - n * 3);
+            // Runs of opaque and clear pixels with every alpha in between.
+            size_t band = (n / 37) % 4;
+            p[i + 3] = band == 0 ? 255 : band == 1 ? 0 : uint8_t(n * 11 + size_t(seed));
+        }
+        return s;
+    };
+    auto opaque = std::make_shared<Sprite>();
+    opaque->path = "opaque";
+    opaque->width = 50;
+    opaque->height = 30;
+    opaque->pixels = std::make_shared<std::vector<uint8_t>>(50 * 30 * 4, 180);
+    for (size_t i = 3; i < opaque->pixels->size(); i += 4) (*opaque->pixels)[i] = 255;
+    auto mixed = picture(97, 61, 1), small = picture(16, 16, 2);
+    auto with = [](DrawQuad q, std::shared_ptr<Sprite> s) {
+        q.sprite = std::move(s);
+        return q;
+    };
+    DrawList list;
+    list.push_back({Box(-640, -360, 1280, 720, {0.1f, 0.5f, 0.9f, 1}), {}});
+    list.push_back({Box(-300.4f, 100.7f, 201.5f, 80.2f, {0.9f, 0.2f, 0.1f, 0.37f}), {}});  // blended fill
+    list.push_back({Box(-660.5f, 300.5f, 120, 90, {1, 1, 0, 0.8f}), {}});                  // off the top-left
+    list.push_back({with(Box(-100, -100, 97, 61, Color::White()), mixed), {}});             // unscaled blend
+    list.push_back({with(Box(-60.6f, -80.3f, 97, 61, {1, 1, 1, 0.55f}), mixed), {}});      // faded
+    list.push_back({with(Box(600, 340, 97, 61, Color::White()), mixed), {}});               // half off screen
+    list.push_back({with(Box(0, 0, 150, 90, Color::White()), mixed), {}});                  // scaled
+    list.push_back({with(Box(200, 0, 97, 61, {1, 0.5f, 0.5f, 1}), mixed), {}});             // tinted
+    list.push_back({with(Box(-400, -300, 50, 30, Color::White()), opaque), {}});            // plain copy
+    list.push_back({with(Box(-380, -290, 50, 30, {1, 1, 1, 0.4f}), opaque), {}});
+    list.push_back({with(Box(100, -200, 97, 61, Color::White()), mixed), Rect{700, 150, 40, 30}});  // masked
+    list.push_back({Box(-500, 0, 300, 200, {0, 1, 0, 0.5f}), Rect{150, 350, 100, 100}});             // masked fill
+    DrawQuad turned = with(Box(-200, 200, 16, 16, Color::White()), small);
+    for (auto& c : turned.corners) c = {-200 + (c.x + 200) * 0.8f - (c.y - 200) * 0.6f, 200 + (c.x + 200) * 0.6f + (c.y - 200) * 0.8f};
+    list.push_back({turned, {}});
+    for (int i = 0; i < 40; ++i)  // many small copies at fractional spots, some over each other
+        list.push_back({with(Box(-600 + i * 29.3f, -340 + float(i % 7) * 11.7f, 16, 16, Color::White()), small), {}});
+    const char* words[] = {"金币 x 120", "扉が開かない。", "Tap the <color=#ffcc00>drawer</color>."};
+    for (int i = 0; i < 6; ++i) {
+        DrawText t;
+        t.style.text = words[i % 3];
+        t.style.richText = true;
+        t.style.fontSize = 18 + i * 3;
+        t.style.color = Color::White();
+        t.style.width = 320;
+        t.style.height = 60;
+        t.toWorld = Mat2D::TRS({-620.5f + float(i) * 0.3f, 250 - float(i) * 70.6f}, 0, {1, -1});
+        t.alpha = i % 2 ? 0.65f : 1;
+        list.push_back({t, i == 5 ? std::optional<Rect>(Rect{0, 0, 120, 720}) : std::nullopt});
+    }
+
+    Offscreen direct, viaSdl;
+    ASSERT_TRUE(direct.ok() && viaSdl.ok());
+    viaSdl.SetDirectDrawing(false);
+    for (int round = 0; round < 2; ++round) {  // the second round draws from the caches
+        direct.Draw(list);
+        viaSdl.Draw(list);
+        int differing = 0;
+        std::string first;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x)
+                if (direct.PixelAt(x, y) != viaSdl.PixelAt(x, y) && differing++ == 0)
+                    first = std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(direct.PixelAt(x, y)) +
+                            " against " + std::to_string(viaSdl.PixelAt(x, y));
+        EXPECT_EQ(differing, 0) << "round " << round << ", first at " << first;
+    }
+    // And a redraw of a changed region agrees too.
+    DrawList moved = list;
+    std::get<DrawQuad>(moved[4].what) = with(Box(-50, -70, 97, 61, {1, 1, 1, 0.55f}), mixed);
+    EXPECT_TRUE(direct.DrawChanges(moved, list));
+    viaSdl.Draw(moved);
+    int differing = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) differing += direct.PixelAt(x, y) != viaSdl.PixelAt(x, y);
+    EXPECT_EQ(differing, 0);
+}
