@@ -18,6 +18,11 @@ test: setup
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ctest --output-on-failure -j $(JOBS) --timeout 300
+	# The build players run, once more: what sanitized builds leave out (the
+	# engine's block pool) is tested as it ships.
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=OFF
+	cmake --build build/release -j $(JOBS)
+	cd build/release && ctest --output-on-failure -j $(JOBS) --timeout 300
 	$(MAKE) fuzz-build
 	cd build/fuzz && ctest --output-on-failure -j $(JOBS) --timeout 300
 
