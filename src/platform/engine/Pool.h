@@ -65,6 +65,6 @@ using Vector = std::vector<T, Allocator<T>>;
     static void* operator new(std::size_t n) { return ::engine::pool::Allocate(n); }                     \
     static void operator delete(void* p, std::size_t n) noexcept { ::engine::pool::Free(p, n); }         \
     static void* operator new(std::size_t n, std::align_val_t a) { return ::operator new(n, a); }        \
-    static void operator delete(void* p, std::size_t n, std::align_val_t a) noexcept {                   \
-        ::operator delete(p, n, a);                                                                        \
+    static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept {                     \
+        ::operator delete(p, a); /* the unsized form: clang leaves sized deallocation off */              \
     }
