@@ -10,14 +10,6 @@
 namespace engine::sdl::compositor {
 namespace {
 
-bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
-    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    if (x1 <= x0 || y1 <= y0) return false;
-    out = {x0, y0, x1 - x0, y1 - y0};
-    return true;
-}
-
 // SDL's software blend weighs a picture's colours by a / 256 and the target's
 // by (255 - a) / 256, its alpha by 255 / 256 (a - 1), and leaves the target
 // alone where the picture is clear and replaces it where opaque. Weighing the
@@ -111,33 +103,35 @@ void BlendRowFaded(const uint32_t* src, uint32_t* dst, int n, uint32_t fade) {
 
 }  // namespace
 
-bool MakeTarget(SDL_Surface* s, const SDL_Rect* clip, Target& out) {
-    if (!s || !s->pixels || s->format->BytesPerPixel != 4 || (s->pitch % 4) != 0) return false;
-    if (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_RGB888) return false;
-    out.pixels = static_cast<uint32_t*>(s->pixels);
-    out.pitch = s->pitch / 4;
-    out.w = s->w;
-    out.h = s->h;
-    SDL_Rect whole{0, 0, s->w, s->h};
-    if (!clip) {
-        out.clip = whole;
-    } else if (!Intersect(*clip, whole, out.clip)) {
-        out.clip = {0, 0, 0, 0};
-    }
-    return true;
+bool CanDrawInto(const SDL_Surface* s) {
+    return s && s->pixels && (s->pitch % 4) == 0 &&
+           (s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888);
 }
 
 bool CanReadFrom(const SDL_Surface* s) {
     return s && s->pixels && s->format->format == SDL_PIXELFORMAT_ARGB8888 && (s->pitch % 4) == 0;
 }
 
+bool MakeTarget(SDL_Surface* s, const SDL_Rect* clip, Target& out) {
+    if (!CanDrawInto(s)) return false;
+    out.pixels = static_cast<uint32_t*>(s->pixels);
+    out.pitch = s->pitch / 4;
+    SDL_Rect whole{0, 0, s->w, s->h};
+    if (!clip) {
+        out.clip = whole;
+    } else if (!SDL_IntersectRect(clip, &whole, &out.clip)) {
+        out.clip = {0, 0, 0, 0};
+    }
+    return true;
+}
+
 void Fill(const Target& t, SDL_Rect r, uint32_t pixel) {
-    if (!Intersect(r, t.clip, r)) return;
+    if (!SDL_IntersectRect(&r, &t.clip, &r)) return;
     for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(t.pixels + size_t(y) * size_t(t.pitch) + r.x, r.w, pixel);
 }
 
 void BlendFill(const Target& t, SDL_Rect rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    if (!Intersect(rect, t.clip, rect)) return;
+    if (!SDL_IntersectRect(&rect, &t.clip, &rect)) return;
     // The colour is weighted by its alpha once; each pixel keeps (255 - a) / 255 of itself.
     uint32_t ia = 255u - a, pr = (r * uint32_t(a)) / 255, pg = (g * uint32_t(a)) / 255, pb = (b * uint32_t(a)) / 255;
     auto one = [&](uint32_t d) {
@@ -169,10 +163,17 @@ void BlendFill(const Target& t, SDL_Rect rect, uint8_t r, uint8_t g, uint8_t b, 
     }
 }
 
+namespace {
+
+enum { kOpaque = 0, kClear = 1, kMixed = 2 };
+uint32_t KindOf(uint32_t pixel) {
+    uint32_t a = pixel >> 24;
+    return a == 255 ? kOpaque : a == 0 ? kClear : kMixed;
+}
+
 void BuildSpans(const SDL_Surface* src, Spans& out) {
     out.runs.clear();
     out.rowStart.clear();
-    enum { kOpaque = 0, kClear = 1, kMixed = 2 };
     // Short opaque or clear runs are blended with their neighbours: a run costs
     // more than weighing a few pixels.
     constexpr uint32_t kShortest = 16;
@@ -182,13 +183,9 @@ void BuildSpans(const SDL_Surface* src, Spans& out) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
         raw.clear();
         for (int x = 0; x < src->w;) {
-            uint32_t a = row[x] >> 24, kind = a == 255 ? kOpaque : a == 0 ? kClear : kMixed;
+            uint32_t kind = KindOf(row[x]);
             int end = x + 1;
-            while (end < src->w) {
-                uint32_t b = row[end] >> 24;
-                if ((b == 255 ? kOpaque : b == 0 ? kClear : kMixed) != kind) break;
-                ++end;
-            }
+            while (end < src->w && KindOf(row[end]) == kind) ++end;
             uint32_t len = uint32_t(end - x);
             if (kind != kMixed && len < kShortest) kind = kMixed;
             if (!raw.empty() && (raw.back() & 3) == kind)
@@ -208,8 +205,10 @@ void BuildSpans(const SDL_Surface* src, Spans& out) {
     }
 }
 
-void Draw(const Target& t, const SDL_Surface* src, SDL_Rect from, int x, int y, Mode mode, uint8_t alphaMod,
-          const Spans* spans) {
+}  // namespace
+
+void Draw(const Target& t, const SDL_Surface* src, Spans& prepared, SDL_Rect from, int x, int y, Mode mode,
+          uint8_t alphaMod) {
     // The source part is first kept inside the picture, moving the target spot with it.
     if (from.x < 0) x -= from.x, from.w += from.x, from.x = 0;
     if (from.y < 0) y -= from.y, from.h += from.y, from.y = 0;
@@ -217,7 +216,8 @@ void Draw(const Target& t, const SDL_Surface* src, SDL_Rect from, int x, int y, 
     from.h = std::min(from.h, src->h - from.y);
     if (from.w <= 0 || from.h <= 0) return;
     SDL_Rect at{x, y, from.w, from.h}, clipped;
-    if (!Intersect(at, t.clip, clipped)) return;
+    if (!SDL_IntersectRect(&at, &t.clip, &clipped)) return;
+    if (mode == Mode::Blend && alphaMod == 255 && prepared.rowStart.empty()) BuildSpans(src, prepared);
     int sx = from.x + (clipped.x - x), sy = from.y + (clipped.y - y);
     int srcPitch = src->pitch / 4;
     const auto* srcPixels = static_cast<const uint32_t*>(src->pixels);
@@ -228,30 +228,28 @@ void Draw(const Target& t, const SDL_Surface* src, SDL_Rect from, int x, int y, 
             std::memcpy(d, s, size_t(clipped.w) * 4);
         } else if (alphaMod != 255) {
             BlendRowFaded(s, d, clipped.w, alphaMod);
-        } else if (spans && size_t(sy + row) + 1 < spans->rowStart.size()) {
+        } else {
             // Walk the row's runs across the drawn columns [sx, sx + w). A blended
             // run goes on to whole groups of four into what follows (the blend is
             // right for any pixel); `done` is where drawing got to.
             int col = 0, end = sx + clipped.w, done = sx;
-            const uint32_t* weighted = spans->weighted.data() + size_t(sy + row) * size_t(src->w);
-            for (uint32_t i = spans->rowStart[size_t(sy + row)]; i < spans->rowStart[size_t(sy + row) + 1]; ++i) {
-                int len = int(spans->runs[i] >> 2), kind = int(spans->runs[i] & 3);
+            const uint32_t* w = prepared.weighted.data() + size_t(sy + row) * size_t(src->w);
+            for (uint32_t i = prepared.rowStart[size_t(sy + row)]; i < prepared.rowStart[size_t(sy + row) + 1]; ++i) {
+                int len = int(prepared.runs[i] >> 2), kind = int(prepared.runs[i] & 3);
                 int r0 = std::max(col, done), r1 = std::min(col + len, end);
                 col += len;
                 if (r1 > r0) {
                     uint32_t* dp = d + (r0 - sx);
-                    if (kind == 0) {
+                    if (kind == kOpaque) {
                         std::memcpy(dp, s + (r0 - sx), size_t(r1 - r0) * 4);
-                    } else if (kind == 2) {
+                    } else if (kind == kMixed) {
                         r1 = std::min(r0 + ((r1 - r0 + 3) & ~3), end);
-                        BlendWeightedRow(weighted + r0, dp, r1 - r0);
+                        BlendWeightedRow(w + r0, dp, r1 - r0);
                     }
                     done = r1;
                 }
                 if (col >= end || done >= end) break;
             }
-        } else {
-            for (int i = 0; i < clipped.w; ++i) d[i] = BlendWeightedPixel(Weigh(s[i]), d[i]);
         }
     }
 }

@@ -13,14 +13,14 @@ namespace engine::sdl::compositor {
 struct Target {
     uint32_t* pixels = nullptr;
     int pitch = 0;  // in pixels
-    int w = 0, h = 0;
     SDL_Rect clip{0, 0, 0, 0};  // where drawing may land (within the target)
 };
 
+bool CanDrawInto(const SDL_Surface* s);
+bool CanReadFrom(const SDL_Surface* s);
 // The surface as a target clipped to `clip` (whole surface when null); false
 // for a surface this compositor cannot draw into.
 bool MakeTarget(SDL_Surface* s, const SDL_Rect* clip, Target& out);
-bool CanReadFrom(const SDL_Surface* s);
 
 // Writes `pixel` (already mapped to the target's format) into `r`.
 void Fill(const Target& t, SDL_Rect r, uint32_t pixel);
@@ -30,19 +30,17 @@ void BlendFill(const Target& t, SDL_Rect rect, uint8_t r, uint8_t g, uint8_t b, 
 // A picture made ready for blending: where its rows are opaque, clear or in
 // between (long runs are copied or skipped), and its pixels with the colours
 // already weighted by alpha, so that a blend is one multiply per channel.
+// Made from the picture at its first full-alpha blend; kept with the picture.
 struct Spans {
     std::vector<uint32_t> runs;      // length << 2 | kind
     std::vector<uint32_t> rowStart;  // index of each row's first run; one more at the end
     std::vector<uint32_t> weighted;  // w * h
-    bool empty() const { return rowStart.empty(); }
 };
-void BuildSpans(const SDL_Surface* src, Spans& out);
 
 enum class Mode { Copy, Blend };
 // Draws `src`'s part `from` with its top-left at (x, y), unscaled; in Blend mode
-// weighted by the picture's alpha times `alphaMod`. `spans` (of `src`) only
-// makes it faster.
-void Draw(const Target& t, const SDL_Surface* src, SDL_Rect from, int x, int y, Mode mode, uint8_t alphaMod,
-          const Spans* spans = nullptr);
+// weighted by the picture's alpha times `alphaMod`. `prepared` belongs to `src`.
+void Draw(const Target& t, const SDL_Surface* src, Spans& prepared, SDL_Rect from, int x, int y, Mode mode,
+          uint8_t alphaMod);
 
 }  // namespace engine::sdl::compositor

@@ -141,13 +141,11 @@ FrameRenderer::Pic FrameRenderer::MakePic(SDL_Surface* surface, bool opaque) {
     pic.w = surface->w;
     pic.h = surface->h;
     pic.opaque = opaque;
-    if (software_ && compositor::CanReadFrom(surface)) {
-        pic.surface = surface;
-        return pic;
-    }
-    pic.tex = SDL_CreateTextureFromSurface(r_, surface);
-    if (pic.tex) SDL_SetTextureBlendMode(pic.tex, SDL_BLENDMODE_BLEND);
+    pic.surface = surface;
+    if (software_ && compositor::CanReadFrom(surface)) return pic;
+    TextureOf(pic);
     SDL_FreeSurface(surface);
+    pic.surface = nullptr;
     return pic;
 }
 
@@ -210,14 +208,7 @@ FrameRenderer::SpriteTex* FrameRenderer::SpriteEntry(const std::shared_ptr<Sprit
             }
     }
     // Software renderers keep the decoded picture: the scaled copies are made from it.
-    if (software_) {
-        e.pic.surface = surf;
-        e.pic.w = surf->w;
-        e.pic.h = surf->h;
-        e.pic.opaque = opaque;
-    } else {
-        e.pic = MakePic(surf, opaque);
-    }
+    e.pic = MakePic(surf, opaque);
     return e.pic ? &e : nullptr;
 }
 
@@ -345,12 +336,11 @@ SDL_Surface* FrameRenderer::DirectSurface() {
     SDL_Rect vp;
     SDL_RenderGetViewport(r_, &vp);
     if (sx != 1.f || sy != 1.f || vp.x != 0 || vp.y != 0 || vp.w != 1280 || vp.h != 720) return nullptr;
-    compositor::Target probe;
-    return compositor::MakeTarget(s, nullptr, probe) ? s : nullptr;
+    return compositor::CanDrawInto(s) ? s : nullptr;
 }
 
 bool FrameRenderer::Direct() {
-    if (!direct_) return false;
+    if (!directSurface_) return false;
     if (sdlPending_) {
         SDL_RenderFlush(r_);
         sdlPending_ = false;
@@ -359,30 +349,26 @@ bool FrameRenderer::Direct() {
 }
 
 void FrameRenderer::SetClip(const SDL_Rect* clip) {
-    clipSet_ = clip != nullptr;
-    if (clip) clipNow_ = *clip;
     SDL_RenderSetClipRect(r_, clip);
     if (directSurface_) compositor::MakeTarget(directSurface_, clip, target_);
 }
 
 void FrameRenderer::DrawDirect(Pic& pic, SDL_Rect part, int x, int y, bool blend, uint8_t alpha) {
-    if (blend && alpha == 255 && pic.spans.empty()) compositor::BuildSpans(pic.surface, pic.spans);
-    compositor::Draw(target_, pic.surface, part, x, y, blend ? compositor::Mode::Blend : compositor::Mode::Copy, alpha,
-                     &pic.spans);
+    compositor::Draw(target_, pic.surface, pic.spans, part, x, y, blend ? compositor::Mode::Blend : compositor::Mode::Copy,
+                     alpha);
 }
 
 void FrameRenderer::DrawItems(const DrawList& items, const SDL_Rect* area) {
     ++frame_;
     directSurface_ = DirectSurface();
-    direct_ = directSurface_ != nullptr;
     target_ = {};
-    if (software_ && !ownTarget_ && direct_ != directLogged_) {
-        directLogged_ = direct_;
-        Log::Info(direct_ ? "desktop: drawing straight into the window's pixels"
+    bool direct = directSurface_ != nullptr;
+    if (software_ && !ownTarget_ && direct != directLogged_) {
+        directLogged_ = direct;
+        Log::Info(direct ? "desktop: drawing straight into the window's pixels"
                           : "desktop: the window is not 1280x720; SDL scales the drawing");
     }
     sdlPending_ = true;  // whatever was queued before this frame
-    area_ = area;
     SetClip(area);
     if (Direct()) {
         compositor::Fill(target_, target_.clip, SDL_MapRGBA(directSurface_->format, 0, 0, 0, 255));
@@ -422,8 +408,6 @@ void FrameRenderer::DrawItems(const DrawList& items, const SDL_Rect* area) {
             DrawTextItem(std::get<DrawText>(item.what));
     }
     SDL_RenderSetClipRect(r_, nullptr);
-    area_ = nullptr;
-    direct_ = false;
     directSurface_ = nullptr;
     if (frame_ % 60 == 0) Evict();
 }
@@ -443,20 +427,18 @@ void FrameRenderer::CopyTo(Pic& pic, SpriteTex* sprite, SDL_Color col, SDL_FPoin
     bool hasPic = bool(pic);
     bool opaque = sprite && pic.opaque && col.a == 255;
     SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    compositor::Target& target = target_;
-    auto direct = [&] { return Direct(); };
     if (std::fabs(cosine) < 1e-3f) {
         float cross = ex * fy - ey * fx;
         if (cross < 0) flipV = !flipV;  // mirrored: draw flipped
         double angle = std::atan2(ey, ex) * 180.0 / 3.14159265358979;
         SDL_FRect dst{a.x + (ex + fx) / 2 - w / 2, a.y + (ey + fy) / 2 - h / 2, w, h};
         if (!hasPic && std::fabs(angle) < 1e-3) {
-            if (direct()) {
+            if (Direct()) {
                 SDL_Rect rect{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
                 if (col.a == 255)
-                    compositor::Fill(target, rect, SDL_MapRGBA(directSurface_->format, col.r, col.g, col.b, 255));
+                    compositor::Fill(target_, rect, SDL_MapRGBA(directSurface_->format, col.r, col.g, col.b, 255));
                 else
-                    compositor::BlendFill(target, rect, col.r, col.g, col.b, col.a);
+                    compositor::BlendFill(target_, rect, col.r, col.g, col.b, col.a);
                 return;
             }
             SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
@@ -479,7 +461,7 @@ void FrameRenderer::CopyTo(Pic& pic, SpriteTex* sprite, SDL_Color col, SDL_FPoin
                 bool plain = w == tw && h == th && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
                 if (Pic* scaled = plain ? nullptr : ScaledPic(*sprite, w, h, col)) {
                     SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), w, h};
-                    if (scaled->surface && direct()) {
+                    if (scaled->surface && Direct()) {
                         DrawDirect(*scaled, {0, 0, w, h}, at.x, at.y, !scaled->opaque, 255);
                         return;
                     }
@@ -496,7 +478,7 @@ void FrameRenderer::CopyTo(Pic& pic, SpriteTex* sprite, SDL_Color col, SDL_FPoin
                 // picture, at the truncated spot, drawn unscaled when sizes agree.
                 SDL_Rect whole{0, 0, tw, th}, part;
                 if (!SDL_IntersectRect(&src, &whole, &part)) return;
-                if (part.w == int(dst.w) && part.h == int(dst.h) && direct()) {
+                if (part.w == int(dst.w) && part.h == int(dst.h) && Direct()) {
                     DrawDirect(pic, part, int(dst.x), int(dst.y), !opaque, col.a);
                     return;
                 }

@@ -77,7 +77,7 @@ private:
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         bool opaque = false;  // every pixel fully opaque: drawn without blending
-        compositor::Spans spans;  // of the surface, made at its first direct blend
+        compositor::Spans spans;  // of the surface, for the compositor
         explicit operator bool() const { return surface || tex; }
     };
     struct Scaled {
@@ -133,13 +133,9 @@ private:
     SDL_Surface* ownTarget_ = nullptr;
     bool software_ = false;
     bool directAllowed_ = true;
-    bool direct_ = false;  // this frame
     std::optional<bool> directLogged_;  // what the log last said
     bool sdlPending_ = false;
-    SDL_Surface* directSurface_ = nullptr;
-    const SDL_Rect* area_ = nullptr;  // this frame's redrawn area, if not whole
-    SDL_Rect clipNow_{0, 0, 0, 0};
-    bool clipSet_ = false;
+    SDL_Surface* directSurface_ = nullptr;  // this frame's, when it draws straight into the pixels
     compositor::Target target_;  // of the direct surface, clipped as now
     int64_t frame_ = 0;
     std::map<const Sprite*, SpriteTex> sprites_;
