@@ -501,12 +501,15 @@ void TemplateBuilder::Finish() {
     // The callbacks may change the trees: they run over a snapshot, taken in tree order.
     std::vector<std::pair<Component*, std::shared_ptr<LifeToken>>> comps;
     comps.reserve(components_);
-    auto collect = [&comps](auto& self, Object* o) -> void {
-        for (auto& c : o->components_) comps.emplace_back(c.get(), c->lifeToken());
-        for (auto& ch : o->children_) self(self, ch.get());
-    };
-    for (auto& root : built_)
-        if (Object* o = root.lock()) collect(collect, o);
+    std::vector<Object*> subtree;
+    for (auto& root : built_) {
+        Object* r = root.lock();
+        if (!r) continue;
+        subtree.clear();
+        r->CollectSubtree(subtree);
+        for (auto* o : subtree)
+            for (auto& c : o->components_) comps.emplace_back(c.get(), c->lifeToken());
+    }
     for (auto& [c, life] : comps)
         if (life->alive && c->object()->activeInHierarchy()) CallAwakeEnable(c);
     built_.clear();
