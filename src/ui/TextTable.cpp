@@ -9,8 +9,10 @@
 
 namespace textTable {
 
-Lang CurrentLang() {
-    switch (engine::App::systemLanguage()) {
+Lang CurrentLang() { return LangOf(engine::App::systemLanguage()); }
+
+Lang LangOf(engine::SystemLanguage language) {
+    switch (language) {
         case engine::SystemLanguage::Chinese:
         case engine::SystemLanguage::ChineseSimplified:
         case engine::SystemLanguage::ChineseTraditional:

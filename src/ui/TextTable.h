@@ -9,12 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/App.h"
+
 namespace textTable {
 
 enum class Lang { Chinese, Japanese, Other };
 
 // Chinese of any kind, Japanese, or anything else, from the current system language.
 Lang CurrentLang();
+Lang LangOf(engine::SystemLanguage language);
 
 // "国家" value of the talk, choice and UI text tables: "中国", "日本" or "USA".
 std::string RowLanguage();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/App.h"
 #include "platform/engine/Object.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/ui/Graphic.h"
@@ -48,14 +49,11 @@ bool ExpectText(const std::vector<std::string>& a, size_t at, std::string& error
             error = "expect-text-in needs a language, a path and a text";
             return false;
         }
-        textTable::Lang lang;
-        if (a[1] == "zh") lang = textTable::Lang::Chinese;
-        else if (a[1] == "ja") lang = textTable::Lang::Japanese;
-        else if (a[1] == "en") lang = textTable::Lang::Other;
-        else {
+        if (a[1] != "zh" && a[1] != "ja" && a[1] != "en") {
             error = "expect-text-in: the language is zh, ja or en, not " + a[1];
             return false;
         }
+        textTable::Lang lang = textTable::LangOf(engine::App::ParseLanguage(a[1]));
         return lang != textTable::CurrentLang() || ExpectText(a, 2, error);
     });
     return true;
